@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what is missing from Debian's packages, builds, and then either starts the program
+# ("run") or runs every test ("test"). Safe to run again: it installs and rebuilds only what is
+# missing or out of date.
+set -euo pipefail
+
+mode=${1:-}
+if [[ "$mode" != run && "$mode" != test ]]; then
+    echo "usage: $0 run|test" >&2
+    exit 2
+fi
+
+cd "$(dirname "$0")/.."
+
+packages=(
+    cmake make g++ pkg-config
+    qt6-base-dev libjpeg-dev
+    libgtest-dev libbenchmark-dev
+    fonts-dejavu-core
+)
+if [[ "$mode" == test ]]; then
+    packages+=(xvfb openbox xdotool x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    sudo=()
+    if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+cmake --preset release
+cmake --build --preset release
+
+if [[ "$mode" == run ]]; then
+    program=build/release/window/magisches-quadrat
+    if [[ -x "$program" ]]; then
+        exec "$program"
+    fi
+    echo "Built; the program's window is not part of this build yet."
+    exit 0
+fi
+
+ctest --preset release
