@@ -1,0 +1,75 @@
+#include "squareview.h"
+
+#include "square.h"
+
+#include <cmath>
+#include <string>
+
+int CellSize = 124;
+
+namespace view {
+
+int roundHalfEven(double value) {
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    double result = lower;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0))
+        result = lower + 1.0;
+    return static_cast<int>(result);
+}
+
+int cellSizeForOuterHeight(int outerHeight) {
+    // The quotient first, then the product, both in double: halves such as 500 -> 92.5 are exact.
+    return roundHalfEven(outerHeight / 800.0 * 148.0);
+}
+
+int gridOrigin(int side, int cellSize) {
+    return (side - 4 * cellSize) / 2;
+}
+
+} // namespace view
+
+void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern) {
+    std::unique_ptr<view::Bitmap> bitmap = paintBox.createBitmap();
+    bitmap->setPixelFormat(view::PixelFormat::pf32bit);
+    bitmap->setWidth(paintBox.width());
+    bitmap->setHeight(paintBox.height());
+    view::Canvas& canvas = bitmap->canvas();
+
+    const int width = paintBox.width();
+    const int height = paintBox.height();
+    CellSize = view::cellSizeForOuterHeight(outerHeight);
+
+    canvas.setFontName("Verdana");
+    canvas.setFontSize(40);
+    canvas.setFontStyle(view::fsBold);
+    canvas.setFontColor(0x00000000);
+
+    const int gridLeft = view::gridOrigin(width, CellSize);
+    const int gridTop = view::gridOrigin(height, CellSize);
+    canvas.setPenWidth(2);
+
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const int left = gridLeft + c * CellSize;
+            const int top = gridTop + r * CellSize;
+
+            canvas.setBrushStyle(view::BrushStyle::bsClear);
+            if (const CellColorSlot slot = PatternCellSlot(pattern, c, r))
+                canvas.setBrushColor(PatternColors[*slot]);
+            // Neighbouring cells share one line of pixels.
+            canvas.Rectangle(left, top, left + CellSize + 1, top + CellSize + 1);
+
+            const std::string text = std::to_string(CellValue(c, r));
+            // A clear brush again, so the number has no background box over the fill.
+            canvas.setBrushStyle(view::BrushStyle::bsClear);
+            const int textHeight = canvas.TextHeight(text);
+            const int textWidth = canvas.TextWidth(text);
+            canvas.TextOut(left + CellSize / 2 - textWidth / 2, top + CellSize / 2 - textHeight / 2,
+                           text);
+        }
+    }
+
+    paintBox.canvas().Draw(0, 0, *bitmap);
+    bitmap.reset();
+}
