@@ -1,12 +1,13 @@
 #include "tcanvas.h"
 
+#include "squareview.h"
 #include "tbitmap.h"
 
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -30,7 +31,7 @@ void TCanvas::setFontName(const std::string& name) {
 }
 
 void TCanvas::setFontSize(int points) {
-    font_.setPixelSize(static_cast<int>(std::lround(points * PixelsPerInch / 72.0)));
+    font_.setPixelSize(view::roundHalfEven(points * PixelsPerInch / 72.0));
 }
 
 void TCanvas::setFontStyle(view::FontStyles style) {

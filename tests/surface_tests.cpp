@@ -1,0 +1,352 @@
+#include "patterns.h"
+#include "square.h"
+#include "squareview.h"
+#include "tbitmap.h"
+#include "tcanvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+
+// A paint box whose screen is a bitmap, so a test can read what reached it.
+class ImagePaintBox : public view::PaintSurface {
+public:
+    ImagePaintBox(int width, int height) : screen_(width, height) {}
+
+    int width() const override { return screen_.width(); }
+    int height() const override { return screen_.height(); }
+    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
+    view::Canvas& canvas() override { return screen_.canvas(); }
+    const QImage& image() const { return screen_.image(); }
+
+private:
+    TBitmap screen_;
+};
+
+// $00BBGGRR decoded by hand, as the colour a pixel must show.
+QRgb rgbOf(Color color) {
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QRgb pixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y);
+}
+
+bool isGrey(QRgb p) {
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+}
+
+// The designed window: a 695 × 695 paint box, outer height 724, cells of 134 from 79.
+constexpr int Side = 695;
+constexpr int Cell = 134;
+constexpr int Origin = 79;
+
+QImage paintDesigned(SumPattern pattern) {
+    ResetSquare();
+    ImagePaintBox box(Side, Side);
+    paintSquare(box, 724, pattern);
+    return box.image();
+}
+
+TEST(SquarePicture, BlankPatternIsBlackOnWhiteInsideTheGrid) {
+    for (SumPattern pattern : {0, -1, 18}) {
+        SCOPED_TRACE(pattern);
+        const QImage image = paintDesigned(pattern);
+        int ink = 0;
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x) {
+                const QRgb p = pixel(image, x, y);
+                const bool inGrid = x >= Origin && x <= 615 && y >= Origin && y <= 615;
+                if (!inGrid) {
+                    ASSERT_EQ(p, White) << x << "," << y;
+                }
+                ASSERT_TRUE(isGrey(p)) << x << "," << y;
+                ink += p != White;
+            }
+        EXPECT_GT(ink, 0);
+    }
+}
+
+TEST(SquarePicture, OutlinesAreTwoPixelsOnTheCellEdges) {
+    const QImage image = paintDesigned(0);
+    // Along a row through the cells' upper parts, clear of the numbers.
+    const int y = Origin + 10;
+    for (int x = Origin - 3; x <= 615 + 3; ++x) {
+        bool onLine = false;
+        for (int k = 0; k <= 4; ++k) {
+            const int edge = Origin + k * Cell;
+            // The outer edges are drawn inside the grid; inner edges get both cells' strips.
+            const int from = k == 0 ? edge : edge - 1;
+            const int to = k == 4 ? edge : edge + 1;
+            onLine = onLine || (x >= from && x <= to);
+        }
+        EXPECT_EQ(pixel(image, x, y), onLine ? Black : White) << x;
+    }
+}
+
+TEST(SquarePicture, FourColumnsFillEachColumnInItsSlotColour) {
+    const QImage image = paintDesigned(1);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+            const CellColorSlot slot = PatternCellSlot(1, c, r);
+            ASSERT_TRUE(slot);
+            const QRgb fill = rgbOf(PatternColors.at(*slot));
+            const int left = Origin + c * Cell;
+            const int top = Origin + r * Cell;
+            // Inside the outlines every pixel is the fill or the number's ink over it: never
+            // white, and no channel brighter than the fill.
+            int filled = 0;
+            for (int y = top + 2; y <= top + Cell - 2; ++y)
+                for (int x = left + 2; x <= left + Cell - 2; ++x) {
+                    const QRgb p = pixel(image, x, y);
+                    ASSERT_NE(p, White) << x << "," << y;
+                    ASSERT_LE(qRed(p), qRed(fill));
+                    ASSERT_LE(qGreen(p), qGreen(fill));
+                    ASSERT_LE(qBlue(p), qBlue(fill));
+                    filled += p == fill;
+                }
+            EXPECT_GT(filled, (Cell - 3) * (Cell - 3) / 2);
+            EXPECT_EQ(pixel(image, left + 5, top + 5), fill);
+        }
+    // Slot 0 is light yellow, 255, 255, 96.
+    EXPECT_EQ(pixel(image, Origin + 5, Origin + 5), qRgb(255, 255, 96));
+}
+
+TEST(SquarePicture, SameInputsGiveIdenticalPixels) {
+    ResetSquare();
+    ImagePaintBox box(Side, Side);
+    paintSquare(box, 724, 3);
+    const QImage first = box.image().copy();
+    paintSquare(box, 724, 3);
+    EXPECT_EQ(box.image(), first);
+
+    // And a change of pattern does change them, so the comparison can tell.
+    paintSquare(box, 724, 4);
+    EXPECT_NE(box.image(), first);
+}
+
+TEST(SquarePicture, GridLargerThanTheBoxIsCutOffAtItsEdges) {
+    ResetSquare();
+    ImagePaintBox box(Side, Side);
+    paintSquare(box, 946, 0);
+    ASSERT_EQ(CellSize, 175);
+    const QImage& image = box.image();
+    // The grid starts at -2: its outer outlines fall outside the box, the inner lines at
+    // -2 + 175k for k = 1 to 3 are three pixels wide.
+    const std::vector<int> innerLines = {173, 348, 523};
+    for (int y : {0, 10, Side - 1}) {
+        for (int x = 0; x < Side; ++x) {
+            bool onLine = false;
+            for (int line : innerLines)
+                onLine = onLine || (x >= line - 1 && x <= line + 1);
+            EXPECT_EQ(pixel(image, x, y), onLine ? Black : White) << x << "," << y;
+        }
+    }
+}
+
+// A white bitmap with a canvas, for the single operations.
+struct Sheet {
+    Sheet(int width, int height) : bitmap(width, height) {}
+    TBitmap bitmap;
+    TCanvas& canvas() { return bitmap.canvas(); }
+    const QImage& image() const { return bitmap.image(); }
+};
+
+TEST(TBitmapSizing, IsWhiteInEveryPixelOnceBothSizesAreSet) {
+    TBitmap bitmap;
+    bitmap.setPixelFormat(view::PixelFormat::pf32bit);
+    bitmap.setWidth(31);
+    EXPECT_TRUE(bitmap.image().isNull());
+    bitmap.setHeight(17);
+    const QImage& image = bitmap.image();
+    ASSERT_EQ(image.size(), QSize(31, 17));
+    EXPECT_EQ(image.depth(), 32);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 31; ++x)
+            ASSERT_EQ(pixel(image, x, y), White);
+}
+
+TEST(TCanvasRectangle, CoversX1ToX2MinusOneWithTheOutlineInside) {
+    const QRgb behind = qRgb(0, 0, 255);
+    struct Case {
+        const char* brush;
+        std::function<void(TCanvas&)> set;
+        QRgb inside;
+    };
+    const std::vector<Case> cases = {
+        {"solid white", [](TCanvas& c) { c.setBrushColor(0x00FFFFFF); }, White},
+        {"clear", [](TCanvas& c) { c.setBrushStyle(view::BrushStyle::bsClear); }, behind},
+        {"red", [](TCanvas& c) { c.setBrushColor(0x000000FF); }, qRgb(255, 0, 0)},
+        {"red made clear",
+         [](TCanvas& c) {
+             c.setBrushColor(0x000000FF);
+             c.setBrushStyle(view::BrushStyle::bsClear);
+         },
+         behind},
+        {"clear made solid by a colour",
+         [](TCanvas& c) {
+             c.setBrushStyle(view::BrushStyle::bsClear);
+             c.setBrushColor(0x0000FF00);
+         },
+         qRgb(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brush);
+        Sheet sheet(20, 16);
+        TCanvas& canvas = sheet.canvas();
+        // A blue ground behind the figure, to tell a clear brush from a white fill.
+        canvas.setBrushColor(0x00FF0000);
+        canvas.setPenWidth(1);
+        canvas.Rectangle(-1, -1, 21, 17);
+
+        c.set(canvas);
+        canvas.setPenWidth(2);
+        canvas.Rectangle(3, 4, 13, 10);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inFigure = x >= 3 && x <= 12 && y >= 4 && y <= 9;
+                const bool onOutline = inFigure && (x <= 4 || x >= 11 || y <= 5 || y >= 8);
+                const QRgb expected = onOutline ? Black : inFigure ? c.inside : behind;
+                ASSERT_EQ(pixel(sheet.image(), x, y), expected) << x << "," << y;
+            }
+    }
+}
+
+TEST(TCanvasRectangle, ClearBrushResetsItsColourToWhite) {
+    Sheet sheet(8, 8);
+    TCanvas& canvas = sheet.canvas();
+    canvas.setBrushColor(0x000000FF);
+    canvas.setBrushStyle(view::BrushStyle::bsClear);
+    canvas.setBrushStyle(view::BrushStyle::bsSolid);
+    canvas.Rectangle(0, 0, 8, 8);
+    EXPECT_EQ(pixel(sheet.image(), 4, 4), White);
+    EXPECT_EQ(pixel(sheet.image(), 0, 0), Black);
+}
+
+// The program's font: Verdana, 40 points, bold.
+void setProgramFont(TCanvas& canvas) {
+    canvas.setFontName("Verdana");
+    canvas.setFontSize(40);
+    canvas.setFontStyle(view::fsBold);
+    canvas.setFontColor(0x00000000);
+}
+
+struct InkBox {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN, count = 0;
+};
+
+InkBox inkOf(const QImage& image, QRgb ground) {
+    InkBox ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                ++ink.count;
+            }
+    return ink;
+}
+
+TEST(TCanvasText, FallbackFaceHasA53PixelCharacterCell) {
+    Sheet sheet(200, 120);
+    TCanvas& canvas = sheet.canvas();
+    setProgramFont(canvas);
+    EXPECT_EQ(canvas.font().pixelSize(), 53);
+    EXPECT_TRUE(canvas.font().bold());
+    // The full cell, internal leading included, is at least the character height.
+    EXPECT_GE(canvas.TextHeight("16"), 53);
+    EXPECT_LT(canvas.TextHeight("16"), 2 * 53);
+    EXPECT_GT(canvas.TextWidth("16"), canvas.TextWidth("1"));
+    EXPECT_GT(canvas.TextWidth("1"), 10);
+}
+
+TEST(TCanvasText, TextOutPutsTheCellsTopLeftAtTheGivenPoint) {
+    Sheet sheet(240, 160);
+    TCanvas& canvas = sheet.canvas();
+    setProgramFont(canvas);
+    canvas.setBrushStyle(view::BrushStyle::bsClear);
+    const int x = 40, y = 30;
+    const int width = canvas.TextWidth("16");
+    const int height = canvas.TextHeight("16");
+    canvas.TextOut(x, y, "16");
+
+    const InkBox ink = inkOf(sheet.image(), White);
+    ASSERT_GT(ink.count, 100) << "the fallback face drew nothing";
+    EXPECT_GE(ink.left, x);
+    EXPECT_GE(ink.top, y);
+    EXPECT_LT(ink.right, x + width + 2);
+    EXPECT_LT(ink.bottom, y + height);
+    // The ink begins near the cell's top-left corner, not shifted by a baseline's height.
+    EXPECT_LT(ink.top, y + height / 2);
+    EXPECT_LE(ink.left, x + width / 4);
+}
+
+TEST(TCanvasText, ClearBrushPaintsNothingBehindTheTextSolidFillsTheCell) {
+    struct Case {
+        bool solid;
+        QRgb corner;
+    };
+    for (const Case& c : std::vector<Case>{{false, qRgb(0, 0, 255)}, {true, qRgb(255, 0, 0)}}) {
+        SCOPED_TRACE(c.solid ? "solid" : "clear");
+        Sheet sheet(240, 160);
+        TCanvas& canvas = sheet.canvas();
+        canvas.setBrushColor(0x00FF0000); // blue ground
+        canvas.setPenWidth(1);
+        canvas.Rectangle(-1, -1, 241, 161);
+        setProgramFont(canvas);
+        if (c.solid)
+            canvas.setBrushColor(0x000000FF);
+        else
+            canvas.setBrushStyle(view::BrushStyle::bsClear);
+        const int x = 40, y = 30;
+        const int width = canvas.TextWidth("16");
+        const int height = canvas.TextHeight("16");
+        canvas.TextOut(x, y, "16");
+
+        // The cell's corners carry no ink: they show what is behind the text.
+        EXPECT_EQ(pixel(sheet.image(), x, y), c.corner);
+        EXPECT_EQ(pixel(sheet.image(), x + width - 1, y + height - 1), c.corner);
+        // Outside the cell the ground is untouched.
+        EXPECT_EQ(pixel(sheet.image(), x - 1, y - 1), qRgb(0, 0, 255));
+        EXPECT_EQ(pixel(sheet.image(), x + width, y + height), qRgb(0, 0, 255));
+    }
+}
+
+TEST(TCanvasDraw, CopiesTheBitmapOneToOneClippedToTheTarget) {
+    Sheet source(6, 4);
+    source.canvas().setBrushColor(0x000000FF);
+    source.canvas().setPenWidth(1);
+    source.canvas().Rectangle(0, 0, 6, 4); // black frame, red inside
+
+    struct Case {
+        int x, y;
+    };
+    for (const Case& c : std::vector<Case>{{3, 5}, {17, -2}, {-4, 14}, {30, 30}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Sheet target(20, 16);
+        target.canvas().Draw(c.x, c.y, source.bitmap);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int sx = x - c.x, sy = y - c.y;
+                const bool covered = sx >= 0 && sx < 6 && sy >= 0 && sy < 4;
+                ASSERT_EQ(pixel(target.image(), x, y),
+                          covered ? pixel(source.image(), sx, sy) : White)
+                    << x << "," << y;
+            }
+    }
+}
+
+} // namespace
