@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under its own Xvfb and openbox, clicks list entries and
+# buttons and presses keys with xdotool at the controls' screen positions, reads the painted
+# square back from the screen, and closes the window through the window manager.
+#   run-e2e.sh PROGRAM GRAB_HELPER
+set -euo pipefail
+
+program=$1
+grab=$2
+source "$(dirname "$0")/xsession.sh"
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+    if [[ -n $program_pid ]]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    stop_x
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+die() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x --wm
+
+"$program" </dev/null >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(find_window) || die "no window named \"$program_title\""
+window_geometry "$window"
+outer_h=$((client_h + frame_top + frame_bottom))
+echo "client ${client_w}x${client_h} at ${client_x},${client_y};" \
+    "frame ${frame_left},${frame_right},${frame_top},${frame_bottom}; outer height $outer_h"
+
+[[ $client_w == 1008 && $client_h == 695 ]] || fail "client area ${client_w}x${client_h}, not 1008x695"
+# Only a real frame tells the outer height from the client height.
+((outer_h > client_h)) || die "no title bar: outer height $outer_h"
+# A fixed size: the window manager offers neither resizing nor maximising.
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    [[ $actions != *"_NET_WM_ACTION_$action"* ]] || fail "the window manager allows $action"
+done
+[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the window manager offers no close: $actions"
+
+# The cell size from the outer height: Hw × 37 / 200 rounded to the nearest integer, an exact
+# half to the even neighbour; the grid centred in the 695 × 695 paint box.
+half_even_div() { # numerator denominator, both positive
+    local q=$(($1 / $2)) r=$(($1 % $2))
+    if ((2 * r > $2 || (2 * r == $2 && q % 2 == 1))); then q=$((q + 1)); fi
+    echo "$q"
+}
+cell=$(half_even_div $((outer_h * 37)) 200)
+grid=$(((695 - 4 * cell) / 2))
+box_x=$((client_x + 313))
+box_y=$client_y
+grid_x=$((box_x + grid))
+grid_y=$((box_y + grid))
+echo "cell size $cell, grid at $grid in the paint box"
+
+# Polls the screen until the cells show the fills of a pattern; prints the cells' lines.
+cells() { "$grab" cells "$grid_x" "$grid_y" "$cell"; }
+wait_fills() { # pattern description
+    local expected observed i
+    expected=$("$grab" pattern "$1")
+    for ((i = 0; i < 50; i++)); do
+        observed=$(cells)
+        if [[ $(cut -d' ' -f1-3 <<<"$observed") == "$expected" ]]; then
+            echo "$observed" >"$work/cells"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$2: cell fills, expected | observed:"
+    paste -d'|' <(echo "$expected") <(cut -d' ' -f1-3 <<<"$observed") >&2
+    echo "$observed" >"$work/cells"
+    return 0
+}
+
+# The number of each cell as a signature of its pixels, comparable between cells on white.
+declare -A start_ink
+read_start_ink() {
+    local c r fill hash
+    while read -r c r fill hash; do
+        start_ink[$c,$r]=$hash
+    done <"$work/cells"
+}
+# check_ink description rule: every white cell (c, r) must show the number that the start
+# showed in the cell given by the rule, an arithmetic expression in c and r giving "col,row".
+check_ink() {
+    local c r fill hash from
+    while read -r c r fill hash; do
+        [[ $fill == ffffff ]] || continue
+        from=$(eval "echo $2")
+        [[ $hash == "${start_ink[$from]}" ]] || fail "$1: cell $c,$r does not show the start's $from"
+    done <"$work/cells"
+}
+
+# The grid lines where the cell size puts them: black 2-pixel outlines, shared lines 3 pixels
+# wide, white just outside the grid. Read along the top row and the left column of cells, near
+# their edges and clear of the numbers.
+check_grid() {
+    local points=() expect=() k x y
+    y=$((grid_y + 5))
+    x=$((grid_x + 5))
+    points+=("$((grid_x - 1)),$y" "$x,$((grid_y - 1))")
+    expect+=(ffffff ffffff)
+    for ((k = 0; k <= 4; k++)); do
+        local line=$((k * cell))
+        local from=$((k == 0 ? 0 : line - 1)) to=$((k == 4 ? line : line + 1))
+        local p
+        for ((p = from; p <= to; p++)); do
+            points+=("$((grid_x + p)),$y" "$x,$((grid_y + p))")
+            expect+=(000000 000000)
+        done
+        points+=("$((grid_x + to + 1)),$y" "$x,$((grid_y + to + 1))")
+        expect+=(ffffff ffffff)
+    done
+    local observed i=0 line bad=0
+    observed=$("$grab" pixels "${points[@]}")
+    while read -r line; do
+        [[ ${line#* } == "${expect[$i]}" ]] || {
+            echo "  ${line% *}: ${line#* }, expected ${expect[$i]}" >&2
+            bad=1
+        }
+        i=$((i + 1))
+    done <<<"$observed"
+    ((bad == 0)) || fail "$1: grid lines not where cell size $cell puts them"
+}
+
+# 1. The first paint: the starting arrangement, no cell filled, the grid for the outer height.
+wait_fills 0 "first paint"
+check_grid "first paint"
+read_start_ink
+distinct=$(cut -d' ' -f4 "$work/cells" | sort -u | wc -l)
+((distinct == 16)) || fail "the start shows $distinct different numbers, not 16"
+
+# 2. A click in the list colours the pattern; the Down key selects the next entry.
+read -r x y <<<"$(entry_xy 3)"
+click_at "$x" "$y"
+wait_fills 3 "click on entry 3"
+check_ink "entry 3" '$c,$r'
+xdotool key Down
+wait_fills 4 "Down key to entry 4"
+
+# 3. A button rearranges the numbers and keeps the pattern; the list keeps the focus.
+read -r x y <<<"$(button_xy S26)"
+click_at "$x" "$y"
+wait_fills 4 "S26 with entry 4"
+check_ink "S26 (mirror left to right)" '$((3 - c)),$r'
+xdotool key Up
+wait_fills 3 "Up key after S26"
+
+# 4. The blank entry again: every cell white, the mirrored numbers; a double click on the
+# quarter turn makes a half turn.
+read -r x y <<<"$(entry_xy 0)"
+click_at "$x" "$y"
+wait_fills 0 "click on entry 0"
+check_ink "entry 0 after S26" '$((3 - c)),$r'
+read -r x y <<<"$(button_xy S8)"
+click_at "$x" "$y" 2
+sleep 0.5
+wait_fills 0 "double click on S8"
+check_ink "double click on S8 after S26" '$c,$((3 - r))'
+check_grid "after the buttons"
+
+# 5. Closing through the window manager ends the program with exit code 0.
+xdotool windowactivate --sync "$window" key alt+F4
+for ((i = 0; i < 100; i++)); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    fail "the program still runs after its window was closed"
+else
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "exit code $status after closing"
+fi
+
+if ((failures > 0)); then
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+echo "e2e: ok"

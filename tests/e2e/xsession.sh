@@ -1,0 +1,94 @@
+# Sourced by the end-to-end test, the screenshot and the start-up benchmark: a private X server
+# (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit.
+# After start_x, DISPLAY points at the new server and Qt programs use it through xcb.
+
+x_pids=()
+x_runtime=
+
+stop_x() {
+    local pid
+    for pid in "${x_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    x_pids=()
+    [[ -z $x_runtime ]] || rm -rf "$x_runtime"
+    x_runtime=
+}
+
+# start_x [--wm]: the screen is 1280 x 1024 at 24 bits.
+start_x() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" \
+        </dev/null >/dev/null 2>&1 &
+    x_pids+=($!)
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $fdfile ]] && break
+        sleep 0.1
+    done
+    local display
+    display=$(tr -d '[:space:]' <"$fdfile")
+    rm -f "$fdfile"
+    [[ -n $display ]] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=:$display
+    export QT_QPA_PLATFORM=xcb
+    # Qt wants a private runtime directory; CI as root has none.
+    x_runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$x_runtime
+    unset WAYLAND_DISPLAY
+
+    if [[ ${1:-} == --wm ]]; then
+        openbox </dev/null >/dev/null 2>&1 &
+        x_pids+=($!)
+        # The window manager is up once it has announced itself on the root window.
+        for ((i = 0; i < 100; i++)); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            sleep 0.1
+        done
+        echo "openbox did not start" >&2
+        return 1
+    fi
+}
+
+# The program's window on the screen.
+program_title="Quembels magisches Quadrat"
+
+# find_window: waits for the program's window and prints its id.
+find_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$program_title\$" | head -n1
+}
+
+# window_geometry WINDOW: sets client_x, client_y, client_w and client_h (the client area on the
+# screen) and frame_left, frame_right, frame_top and frame_bottom (what the window manager adds).
+window_geometry() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    field() { sed -n "s/^ *$1: *\\(-\\?[0-9]*\\).*/\\1/p" <<<"$info"; }
+    client_x=$(field "Absolute upper-left X")
+    client_y=$(field "Absolute upper-left Y")
+    client_w=$(field "Width")
+    client_h=$(field "Height")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"${extents:-0,0,0,0}"
+}
+
+# Screen positions of the controls, from their place in the client area: the middle of list
+# entry N (rows of 14 pixels inside the list's 2-pixel edge), the middle of a button.
+entry_xy() { echo "$((client_x + 24 + 60)) $((client_y + 420 + 2 + 14 * $1 + 7))"; }
+button_xy() {
+    case $1 in
+    S24) echo "$((client_x + 190 + 11)) $((client_y + 332 + 11))" ;;
+    S26) echo "$((client_x + 190 + 11)) $((client_y + 358 + 11))" ;;
+    S8) echo "$((client_x + 220 + 11)) $((client_y + 347 + 11))" ;;
+    S9) echo "$((client_x + 250 + 11)) $((client_y + 332 + 11))" ;;
+    S10) echo "$((client_x + 250 + 11)) $((client_y + 358 + 11))" ;;
+    esac
+}
+# click_at X Y [CLICKS]: the left button, CLICKS times in quick succession (2: a double click).
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click --repeat "${3:-1}" --delay 60 1
+}
