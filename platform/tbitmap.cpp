@@ -5,7 +5,8 @@ TBitmap::TBitmap(int width, int height) : width_(width), height_(height) {
 }
 
 void TBitmap::setPixelFormat(view::PixelFormat) {
-    // 32 bits per pixel is the only format there is; the image is always Format_RGB32.
+    // 32 bits per pixel is the only format there is; the image is always premultiplied ARGB,
+    // the format of the paint box's picture, so a whole-box Draw needs no conversion.
 }
 
 void TBitmap::setWidth(int width) {
@@ -30,6 +31,6 @@ void TBitmap::allocate() {
         return;
     }
     // The canvas refers to image_ itself, so it follows the new size.
-    image_ = QImage(width_, height_, QImage::Format_RGB32);
+    image_ = QImage(width_, height_, QImage::Format_ARGB32_Premultiplied);
     image_.fill(Qt::white);
 }

@@ -111,9 +111,16 @@ void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {
     auto* source = dynamic_cast<TBitmap*>(&bitmap);
     if (source == nullptr)
         throw std::invalid_argument("TCanvas::Draw needs a TBitmap");
-    if (target_.isNull() || source->image().isNull())
+    const QImage& image = source->image();
+    if (target_.isNull() || image.isNull())
         return;
+    if (x == 0 && y == 0 && image.size() == target_.size() && image.format() == target_.format()) {
+        // Covering the whole target, the bitmap's pixels are taken over by Qt's implicit
+        // sharing instead of copied; whichever image is drawn on next detaches.
+        target_ = image;
+        return;
+    }
     QPainter painter(&target_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, source->image());
+    painter.drawImage(x, y, image);
 }

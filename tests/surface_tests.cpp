@@ -349,4 +349,42 @@ TEST(TCanvasDraw, CopiesTheBitmapOneToOneClippedToTheTarget) {
     }
 }
 
+TEST(TCanvasDraw, WholeTargetDrawKeepsBothImagesIndependent) {
+    Sheet source(12, 10);
+    source.canvas().setBrushColor(0x000000FF);
+    source.canvas().Rectangle(2, 2, 9, 8);
+    const QImage drawn = source.image().copy();
+
+    Sheet target(12, 10);
+    target.canvas().Draw(0, 0, source.bitmap);
+    EXPECT_EQ(target.image(), drawn);
+
+    // Drawing on either afterwards leaves the other as it was.
+    source.canvas().setBrushColor(0x0000FF00);
+    source.canvas().Rectangle(0, 0, 12, 10);
+    EXPECT_EQ(target.image(), drawn);
+    const QImage redrawnSource = source.image().copy();
+    target.canvas().setBrushColor(0x00FF0000);
+    target.canvas().Rectangle(4, 4, 6, 6);
+    EXPECT_EQ(source.image(), redrawnSource);
+    EXPECT_EQ(pixel(target.image(), 3, 3), pixel(drawn, 3, 3));
+    EXPECT_EQ(pixel(target.image(), 5, 5), Black);
+}
+
+TEST(TCanvasDraw, OntoAnImageOfAnotherFormatConvertsThePixels) {
+    Sheet source(12, 10);
+    source.canvas().setBrushColor(0x0060FFFF);
+    source.canvas().Rectangle(2, 2, 9, 8);
+
+    QImage screen(12, 10, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    TCanvas canvas(screen);
+    canvas.Draw(0, 0, source.bitmap);
+    EXPECT_EQ(screen.format(), QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(pixel(screen, x, y), pixel(source.image(), x, y)) << x << "," << y;
+    EXPECT_EQ(pixel(screen, 5, 5), qRgb(255, 255, 96));
+}
+
 } // namespace
