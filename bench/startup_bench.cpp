@@ -1,0 +1,227 @@
+// Start-up of the program against a bare Qt window of the same size, measured from outside in
+// the X server that DISPLAY names (tools/bench-startup.sh makes one): the time from starting
+// the process until the screen shows its first paint, and the process's peak memory then.
+// Both windows are centred on the screen and draw a black frame around the square's grid, so
+// the same few pixels tell either paint.
+#include "squareview.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int ClientWidth = 1008;
+constexpr int ClientHeight = 695;
+constexpr int PaintBoxLeft = 313;
+constexpr auto Timeout = std::chrono::seconds(20);
+constexpr auto PollInterval = std::chrono::milliseconds(2);
+
+// The grid's top-left and bottom-right corners on the screen, for a window centred on it with
+// no window manager, whose outer height is therefore the client height.
+struct GridCorners {
+    QPoint topLeft;
+    QPoint bottomRight;
+};
+
+GridCorners gridCorners() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int cellSize = view::cellSizeForOuterHeight(ClientHeight);
+    const int origin = view::gridOrigin(ClientHeight, cellSize);
+    const QPoint grid(std::max(0, (screen.width() - ClientWidth) / 2) + PaintBoxLeft + origin,
+                      std::max(0, (screen.height() - ClientHeight) / 2) + origin);
+    return {grid, grid + QPoint(4 * cellSize, 4 * cellSize)};
+}
+
+bool isColor(const QImage& image, int x, int y, QRgb color) {
+    return (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
+}
+
+// True when both corners show the grid's black frame with white outside and inside it.
+bool gridShown(const GridCorners& corners) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage topLeft =
+        screen->grabWindow(0, corners.topLeft.x() - 1, corners.topLeft.y() - 1, 8, 8).toImage();
+    const QImage bottomRight =
+        screen->grabWindow(0, corners.bottomRight.x() - 6, corners.bottomRight.y() - 6, 8, 8)
+            .toImage();
+    if (topLeft.size() != QSize(8, 8) || bottomRight.size() != QSize(8, 8))
+        return false;
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    return isColor(topLeft, 0, 0, white) && isColor(topLeft, 1, 1, black) &&
+           isColor(topLeft, 7, 7, white) && isColor(bottomRight, 7, 7, white) &&
+           isColor(bottomRight, 6, 6, black) && isColor(bottomRight, 0, 0, white);
+}
+
+// The process's peak resident memory so far, in KiB; 0 when it cannot be read.
+long peakMemoryKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+struct Sample {
+    double seconds = 0;
+    long peakKiB = 0;
+    std::string error;
+};
+
+template <typename Predicate> bool waitFor(Predicate predicate) {
+    const auto deadline = std::chrono::steady_clock::now() + Timeout;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(PollInterval);
+    }
+    return true;
+}
+
+// One start of the program, until its first paint is on the screen; then it is ended.
+Sample startOnce(const std::string& program) {
+    Sample sample;
+    const GridCorners corners = gridCorners();
+    // The previous window must be gone, or its pixels would count for this start.
+    if (!waitFor([&] { return !gridShown(corners); })) {
+        sample.error = "a window already shows the grid";
+        return sample;
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char> path(program.begin(), program.end());
+    path.push_back('\0');
+    char* argv[] = {path.data(), nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        sample.error = "cannot start " + program;
+        return sample;
+    }
+
+    if (waitFor([&] { return gridShown(corners); })) {
+        sample.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        sample.peakKiB = peakMemoryKiB(pid);
+    } else {
+        sample.error = program + " showed no grid in time";
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return sample;
+}
+
+void Startup(benchmark::State& state, const std::string& program) {
+    for (auto _ : state) {
+        const Sample sample = startOnce(program);
+        if (!sample.error.empty()) {
+            state.SkipWithError(sample.error.c_str());
+            break;
+        }
+        state.SetIterationTime(sample.seconds);
+        state.counters["peak_MB"] = static_cast<double>(sample.peakKiB) * 1024.0 / 1e6;
+    }
+}
+
+// Prints as usual and keeps each benchmark's median time and peak memory for the ratios.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    struct Median {
+        double milliseconds = 0;
+        double peakMB = 0;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" ||
+                run.error_occurred)
+                continue;
+            const auto peak = run.counters.find("peak_MB");
+            medians[run.run_name.function_name] = {
+                run.GetAdjustedRealTime(), peak == run.counters.end() ? 0.0 : peak->second.value};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, Median> medians;
+};
+
+constexpr int Repetitions = 21;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs("startup_bench needs an X server: run tools/bench-startup.sh\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+
+    for (const auto& [name, program] :
+         {std::pair{"BareWindow", MQ_BARE_WINDOW}, std::pair{"Program", MQ_PROGRAM}}) {
+        benchmark::RegisterBenchmark((std::string("Startup/") + name).c_str(), Startup,
+                                     std::string(program))
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(Repetitions)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    }
+
+    // The two take turns, so a slow spell of the machine falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto bare = reporter.medians.find("Startup/BareWindow");
+    const auto program = reporter.medians.find("Startup/Program");
+    if (bare == reporter.medians.end() || program == reporter.medians.end())
+        return 1;
+    const auto& [bareTime, barePeak] = bare->second;
+    const auto& [programTime, programPeak] = program->second;
+    std::printf("time to first paint: ratio %.2f (goal <= 1.2): program %.1f ms, bare window "
+                "%.1f ms\n",
+                programTime / bareTime, programTime, bareTime);
+    std::printf("peak memory: %+.1f MB (goal <= +10 MB): program %.1f MB, bare window %.1f MB, "
+                "ratio %.2f\n",
+                programPeak - barePeak, programPeak, barePeak, programPeak / barePeak);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Start-up benchmark: builds the program, a bare Qt window and the benchmark, and runs it under a
+# private Xvfb without a window manager. Prints the median time to the first paint and the peak
+# memory of each, and their ratios. Extra arguments go to the benchmark (e.g.
+# --benchmark_repetitions=15).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target startup_bench
+
+source tests/e2e/xsession.sh
+trap stop_x EXIT
+start_x
+build/release/bench/startup_bench "$@"
