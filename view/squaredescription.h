@@ -1,0 +1,23 @@
+#pragma once
+
+#include "patterns.h"
+#include "square.h"
+
+#include <string>
+#include <vector>
+
+// What a screen reader says about the drawing of the square, so that the highlighted groups can
+// be followed without seeing their colours. A group is numbered from 1: its slot + 1.
+namespace view {
+
+// The cell's number and, when the pattern highlights the cell, its group: "16, Gruppe 1".
+std::string cellText(const Arrangement& square, SumPattern pattern, int column, int row);
+
+// The sum of each group of the pattern, group 1 first; empty when the pattern highlights nothing.
+std::vector<int> groupSums(const Arrangement& square, SumPattern pattern);
+
+// The selected pattern's list entry and the sums of its groups as they stand in the square:
+// "zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"; without a pattern, says so.
+std::string patternDescription(const Arrangement& square, SumPattern pattern);
+
+} // namespace view
