@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <stdexcept>
+
+// A failure reported by libjpeg while reading a JPEG; the message is libjpeg's own.
+class EJPEGError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JPEG picture held as its compressed bytes. Creating it reads only the header, which is all
+// an auto-sizing image control needs; the pixels are decompressed on the first paint and kept.
+class TJPEGImage {
+public:
+    // Throws EJPEGError when the header cannot be read.
+    explicit TJPEGImage(QByteArray data);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The picture as a 32-bit image, decompressed on the first call and reused afterwards.
+    // Throws EJPEGError when the compressed data are damaged or cut short.
+    const QImage& image() const;
+    bool isDecoded() const { return !image_.isNull(); }
+
+private:
+    QByteArray data_;
+    int width_ = 0;
+    int height_ = 0;
+    mutable QImage image_;
+};
