@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The object whose event fired.
+using TObject = QObject;
+
+// An event handler: it takes the object whose event fired and returns nothing.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A handler bound to a member function of a form, e.g. handler(this, &TForm10::PB4P).
+template <class Form> TNotifyEvent handler(Form* form, void (Form::*method)(TObject* Sender)) {
+    return [form, method](TObject* Sender) { (form->*method)(Sender); };
+}
+
+// Every call from a control into the program's code goes through here, so no exception ever
+// passes through Qt's event loop. An exception that escapes the action ends that action only:
+// its message is shown in an error box once the current event has been handled.
+void runGuarded(const std::function<void()>& action) noexcept;
+
+// Calls the handler, if one is set, through runGuarded.
+void fireEvent(const TNotifyEvent& handler, TObject* Sender) noexcept;
+
+// Queues an error box with the message, captioned with the application's display name, with a
+// critical icon and an OK button. While one such box is open or queued, further messages are
+// dropped, so a paint that keeps failing cannot stack boxes.
+void reportHandlerError(const QString& message);
+
+// The object name of that error box, for finding it among the top-level widgets.
+inline constexpr char HandlerErrorBoxName[] = "handlerErrorBox";

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "patterns.h"
+
+#include <QColor>
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+// Colours as $00BBGGRR. clBtnFace is no fixed colour: it stands for the system's button face.
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clNavy = 0x800000;
+inline constexpr Color clWhite = 0xFFFFFF;
+inline constexpr Color clBtnFace = 0xFF00000F;
+
+// The colour on screen, system colours taken from the application's palette.
+QColor screenColor(Color color);
+
+// Fills the widget's background with the colour.
+void setBackgroundColor(QWidget& widget, Color color);
+
+// How a control fills its parent: alLeft takes its own width at the left edge and the full
+// height; alClient takes what the alLeft controls leave.
+enum TAlign { alNone, alLeft, alClient };
+
+// The bounds of aligned children inside a client rectangle: alLeft children first, left to right
+// in the given order, then alClient children in what is left; alNone children keep theirs.
+std::vector<QRect> alignedBounds(const QRect& client, const std::vector<TAlign>& aligns,
+                                 const std::vector<QRect>& bounds);
+
+// A control that can be aligned in its parent.
+class TAlignedControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TAlignedControl(QWidget* parent);
+
+    TAlign Align() const { return align_; }
+    // Lays out the parent's aligned children again.
+    void setAlign(TAlign align);
+
+private:
+    TAlign align_ = alNone;
+};
+
+// Lays out the container's aligned direct children; containers call it when they are resized.
+void alignChildren(QWidget& container);

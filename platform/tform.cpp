@@ -1,0 +1,99 @@
+#include "tform.h"
+
+#include "tpaintbox.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+QPoint centredPosition(const QRect& screen, const QSize& outer) {
+    return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
+}
+
+TForm::TForm() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void TForm::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void TForm::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
+
+void TForm::setColor(Color color) {
+    setBackgroundColor(*this, color);
+}
+
+int TForm::Height() const {
+    // The platform window knows the frame as soon as the window manager has reported it.
+    const QWindow* window = windowHandle();
+    reportedHeight_ = window != nullptr ? window->frameGeometry().height() : height();
+    return *reportedHeight_;
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Restoring from the taskbar is no show in this sense.
+    if (event->spontaneous())
+        return;
+    fireEvent(OnShow, this);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        centreOnScreen();
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    alignChildren(*this);
+}
+
+bool TForm::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::UpdateRequest:
+        followFrame();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void TForm::centreOnScreen() {
+    const QWindow* window = windowHandle();
+    const QSize outer = window != nullptr ? window->frameGeometry().size() : size();
+    centreWithFrame_ = outer == size();
+    if (const QScreen* screen = this->screen())
+        move(centredPosition(screen->geometry(), outer));
+}
+
+void TForm::followFrame() {
+    if (!isVisible())
+        return;
+    const QWindow* window = windowHandle();
+    if (window == nullptr)
+        return;
+    const QSize outer = window->frameGeometry().size();
+    if (centreWithFrame_ && outer != size())
+        centreOnScreen();
+    // The square's size follows the outer height: draw again when the frame came or changed
+    // after the last paint.
+    if (reportedHeight_ && *reportedHeight_ != outer.height()) {
+        reportedHeight_.reset();
+        for (TPaintBox* box : findChildren<TPaintBox*>())
+            box->repaint();
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "handlers.h"
+#include "tcontrol.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// Where a window of the given outer size stands centred on the screen: each coordinate
+// (screen - window) / 2, raised to the screen's edge where the window is larger.
+QPoint centredPosition(const QRect& screen, const QSize& outer);
+
+// A fixed-size top-level window with a single frame, a system menu, a minimise and a close
+// button and no maximise button. Pixels are pixels: the application does no DPI scaling.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm();
+
+    void setCaption(const QString& caption);
+    // The size of the client area; the user cannot change it.
+    void setClientSize(int width, int height);
+    void setColor(Color color);
+
+    // The outer height, title bar and frame included, as the window manager reports them.
+    int Height() const;
+
+    // Fires when the window goes from hidden to shown, before it becomes visible.
+    TNotifyEvent OnShow;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centreOnScreen();
+    void followFrame();
+
+    bool shownBefore_ = false;
+    // Centred at the first show before the window manager had framed the window: centre again
+    // once the frame is known.
+    bool centreWithFrame_ = false;
+    // The outer height the paint boxes were last given.
+    mutable std::optional<int> reportedHeight_;
+};

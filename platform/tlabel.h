@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tcontrol.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+enum TAlignment { taLeftJustify, taCenter };
+
+// The line height of the window's 12-pixel font.
+inline constexpr int LabelLineHeight = 14;
+
+// A caption of one or more lines, separated by CR LF, each aligned within the label's width.
+// The background is the parent's. With AutoSize the label keeps its left and top edges and takes
+// the width of its longest line and LabelLineHeight a line.
+class TLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent);
+
+    void setCaption(const QString& caption);
+    QString Caption() const { return lines_.join(QStringLiteral("\r\n")); }
+    void setAlignment(TAlignment alignment);
+    void setAutoSize(bool autoSize);
+    void setFontColor(Color color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToCaption();
+
+    QStringList lines_;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+};

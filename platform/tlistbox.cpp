@@ -1,0 +1,97 @@
+#include "tlistbox.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+
+// Gives every row the list's item height.
+class TListBox::RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(TListBox& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
+    }
+
+private:
+    TListBox& list_;
+};
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new RowDelegate(*this));
+}
+
+int TListBox::ItemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::setItemIndex(int index) {
+    setCurrentRow(index);
+}
+
+void TListBox::setItemHeight(int height) {
+    itemHeight_ = height;
+    doItemsLayout();
+    fitHeight();
+}
+
+void TListBox::setIntegralHeight(bool integral) {
+    integralHeight_ = integral;
+    fitHeight();
+}
+
+int TListBox::integralHeight(int height, int frameWidth, int itemHeight) {
+    const int inside = height - 2 * frameWidth;
+    if (itemHeight <= 0 || inside <= 0)
+        return height;
+    return inside / itemHeight * itemHeight + 2 * frameWidth;
+}
+
+void TListBox::fitHeight() {
+    if (!integralHeight_)
+        return;
+    const int fitted = integralHeight(height(), frameWidth(), itemHeight_);
+    if (fitted != height())
+        resize(width(), fitted);
+}
+
+void TListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    fitHeight();
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent*) const {
+    // One entry stays selected: the user moves the selection but cannot clear it.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mousePressEvent(event);
+    // A click on an entry is a selection even when it was selected already.
+    const bool onEntry =
+        event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+    if (onEntry || ItemIndex() != before)
+        fireEvent(OnClick, this);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mouseMoveEvent(event);
+    if (ItemIndex() != before)
+        fireEvent(OnClick, this);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::keyPressEvent(event);
+    if (ItemIndex() != before)
+        fireEvent(OnClick, this);
+}

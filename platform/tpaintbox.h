@@ -1,0 +1,45 @@
+#pragma once
+
+#include "handlers.h"
+#include "surface.h"
+#include "tcanvas.h"
+#include "tcontrol.h"
+
+#include <QImage>
+
+#include <memory>
+
+// A surface that the program draws on: OnPaint runs whenever the platform repaints it. What its
+// canvas draws is kept in a picture that every paint shows; drawn outside a paint event, it is
+// shown at once by a synchronous repaint that does not run OnPaint again.
+class TPaintBox : public TAlignedControl, public view::PaintSurface {
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget* parent);
+    ~TPaintBox() override;
+
+    int width() const override { return QWidget::width(); }
+    int height() const override { return QWidget::height(); }
+    std::unique_ptr<view::Bitmap> createBitmap() override;
+    TCanvas& canvas() override;
+
+    // What the paint box shows.
+    const QImage& picture() const { return picture_; }
+
+    TNotifyEvent OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class BoxCanvas;
+
+    void pictureDrawn();
+
+    QImage picture_;
+    std::unique_ptr<BoxCanvas> canvas_;
+    bool inPaintEvent_ = false;
+    bool showOnly_ = false;
+};

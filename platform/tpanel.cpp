@@ -1,0 +1,14 @@
+#include "tpanel.h"
+
+#include <QResizeEvent>
+
+TPanel::TPanel(QWidget* parent) : TAlignedControl(parent) {}
+
+void TPanel::setColor(Color color) {
+    setBackgroundColor(*this, color);
+}
+
+void TPanel::resizeEvent(QResizeEvent* event) {
+    TAlignedControl::resizeEvent(event);
+    alignChildren(*this);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tcontrol.h"
+
+// A plain container in one colour, with no caption, bevel or border. It lays out its aligned
+// children.
+class TPanel : public TAlignedControl {
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget* parent);
+
+    void setColor(Color color);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,37 @@
+#include "tspeedbutton.h"
+
+#include <QPainter>
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // Repaints on entering and leaving, for the raised edge.
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] { fireEvent(OnClick, this); });
+}
+
+void TSpeedButton::setGlyph(const QImage& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+QPoint TSpeedButton::glyphPosition(const QSize& button, const QSize& glyph, bool down) {
+    const int shift = down ? 1 : 0;
+    return {(button.width() - glyph.width()) / 2 + shift,
+            (button.height() - glyph.height()) / 2 + shift};
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool down = isDown();
+    if (down || underMouse()) {
+        const QColor topLeft = palette().color(down ? QPalette::Dark : QPalette::Light);
+        const QColor bottomRight = palette().color(down ? QPalette::Light : QPalette::Dark);
+        const QRect edge = rect();
+        painter.fillRect(edge.left(), edge.top(), edge.width(), 1, topLeft);
+        painter.fillRect(edge.left(), edge.top(), 1, edge.height(), topLeft);
+        painter.fillRect(edge.left(), edge.bottom(), edge.width(), 1, bottomRight);
+        painter.fillRect(edge.right(), edge.top(), 1, edge.height(), bottomRight);
+    }
+    if (!glyph_.isNull())
+        painter.drawImage(glyphPosition(size(), glyph_.size(), down), glyph_);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "handlers.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+// A flat button that shows only its glyph, centred, with the glyph's transparent pixels left
+// out: a raised 1-pixel edge while the mouse is over it, a sunken one while it is held down, the
+// glyph then moved 1 pixel right and down. It never takes the keyboard focus. The second press
+// of a double click is a click of its own.
+class TSpeedButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(QWidget* parent);
+
+    void setGlyph(const QImage& glyph);
+    const QImage& Glyph() const { return glyph_; }
+
+    // Where the glyph's top-left pixel goes in a button of the given size.
+    static QPoint glyphPosition(const QSize& button, const QSize& glyph, bool down);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage glyph_;
+};

@@ -1,0 +1,523 @@
+#include "handlers.h"
+#include "tbitmap.h"
+#include "tcontrol.h"
+#include "tform.h"
+#include "timage.h"
+#include "tjpegimage.h"
+#include "tlabel.h"
+#include "tlistbox.h"
+#include "tpaintbox.h"
+#include "tpanel.h"
+#include "tspeedbutton.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Panel = 0xFFF0F0F0;
+
+// A shown top-level window on the offscreen platform, made active so the keyboard reaches it.
+class Window {
+public:
+    Window() {
+        widget.resize(400, 400);
+        setBackgroundColor(widget, 0xF0F0F0);
+    }
+    void show() {
+        widget.show();
+        widget.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+    QWidget widget;
+};
+
+// ---------------------------------------------------------------------------------------------
+// List box
+
+// Eighteen entries, like the pattern list, each with its own first letter.
+const QStringList Entries = {"Anton",  "Berta",    "Cäsar", "Dora",   "Emil",     "Friedrich",
+                             "Gustav", "Heinrich", "Ida",   "Julius", "Kaufmann", "Ludwig",
+                             "Martha", "Nordpol",  "Otto",  "Paula",  "Quelle",   "Richard"};
+
+class ListBoxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        list = new TListBox(&window.widget);
+        list->setGeometry(24, 40, 265, 256);
+        list->addItems(Entries);
+        list->setItemHeight(14);
+        list->setIntegralHeight(true);
+        list->OnClick = [this](TObject* Sender) {
+            EXPECT_EQ(Sender, list);
+            // The selection has already changed when the handler runs.
+            clicks.push_back(list->ItemIndex());
+        };
+        window.show();
+        list->setFocus();
+    }
+
+    QPoint rowCentre(int row) const { return list->visualItemRect(list->item(row)).center(); }
+
+    Window window;
+    TListBox* list = nullptr;
+    std::vector<int> clicks;
+};
+
+TEST_F(ListBoxTest, SettingItemIndexFromCodeRaisesNothing) {
+    EXPECT_EQ(list->ItemIndex(), -1);
+    for (int index : {0, 5, 17, -1, 3}) {
+        list->setItemIndex(index);
+        EXPECT_EQ(list->ItemIndex(), index);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ListBoxTest, MouseClickOnAnEntrySelectsItAndRaisesOnClickOnce) {
+    list->setItemIndex(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(6));
+    EXPECT_EQ(clicks, std::vector<int>{6});
+    // Clicking the selected entry again is a selection too, and keeps it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(6));
+    EXPECT_EQ(clicks, (std::vector<int>{6, 6}));
+    // A control-click cannot clear the selection.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(6));
+    EXPECT_EQ(list->ItemIndex(), 6);
+}
+
+TEST_F(ListBoxTest, KeyboardSelectionsRaiseOnClick) {
+    struct Case {
+        int start;
+        Qt::Key key;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Down, 1}, {5, Qt::Key_Up, 4},        {9, Qt::Key_Home, 0},
+        {3, Qt::Key_End, 17}, {0, Qt::Key_PageDown, 17}, {17, Qt::Key_PageUp, 0},
+        {0, Qt::Key_M, 12},   {0, Qt::Key_R, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start << " key " << c.key);
+        list->setItemIndex(c.start);
+        clicks.clear();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(list->ItemIndex(), c.expected);
+        EXPECT_EQ(clicks, std::vector<int>{c.expected});
+        // Let the type-ahead buffer expire before the next case.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
+}
+
+TEST_F(ListBoxTest, KeyThatDoesNotMoveTheSelectionRaisesNothing) {
+    for (const auto& [start, key] :
+         {std::pair{0, Qt::Key_Up}, std::pair{17, Qt::Key_Down}, std::pair{0, Qt::Key_Home}}) {
+        list->setItemIndex(start);
+        QTest::keyClick(list, key);
+        EXPECT_EQ(list->ItemIndex(), start);
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ListBoxTest, EighteenRowsOfFourteenPixelsFitWithoutScrollBar) {
+    EXPECT_EQ(list->height(), 256);
+    EXPECT_EQ(list->viewport()->height(), 256 - 2 * 2);
+    for (int row = 0; row < Entries.size(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        EXPECT_EQ(rect.height(), 14) << row;
+        EXPECT_EQ(rect.top(), 14 * row) << row;
+        EXPECT_TRUE(list->viewport()->rect().contains(rect)) << row;
+    }
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(ListBoxTest, IntegralHeightShowsWholeRowsOnly) {
+    // Inside a 2-pixel edge at top and bottom, rows of 14 pixels.
+    for (const auto& [asked, shown] :
+         {std::pair{256, 256}, std::pair{269, 256}, std::pair{270, 270}, std::pair{100, 88}}) {
+        list->resize(265, asked);
+        EXPECT_EQ(list->height(), shown) << asked;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Speed button
+
+// An 18 × 18 glyph, transparent but for a 2 × 2 red block at its top-left corner.
+QImage markedGlyph() {
+    QImage glyph(18, 18, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            glyph.setPixel(x, y, qRgb(255, 0, 0));
+    return glyph;
+}
+
+class SpeedButtonTest : public testing::Test {
+protected:
+    void SetUp() override {
+        panel = new TPanel(&window.widget);
+        panel->setGeometry(0, 0, 200, 200);
+        panel->setColor(0xF0F0F0);
+        button = new TSpeedButton(panel);
+        button->setGeometry(50, 60, 23, 23);
+        button->setGlyph(markedGlyph());
+        button->OnClick = [this](TObject* Sender) {
+            EXPECT_EQ(Sender, button);
+            ++clicks;
+        };
+        list = new TListBox(&window.widget);
+        list->setGeometry(220, 10, 100, 100);
+        list->addItems({"a", "b"});
+        window.show();
+        list->setFocus();
+    }
+
+    // The button as it stands on its panel: what shows around and through the glyph included.
+    QImage onPanel() const {
+        return panel->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    Window window;
+    TPanel* panel = nullptr;
+    TSpeedButton* button = nullptr;
+    TListBox* list = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(SpeedButtonTest, ClickRaisesOnClickAndLeavesTheFocusWhereItWas) {
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+TEST_F(SpeedButtonTest, DoubleClickIsTwoClicks) {
+    // Through the window, as the window system sends it: press, release, press (which Qt also
+    // reports as a double click), release.
+    const QPoint centre = button->mapTo(&window.widget, button->rect().center());
+    QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SpeedButtonTest, ReleasingOutsideTheButtonIsNoClick) {
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SpeedButtonTest, GlyphCentredWithoutItsTransparentPixelsAndMovedWhileHeld) {
+    // Centred: (23 - 18) / 2 = 2 on each side.
+    const QImage idle = onPanel();
+    EXPECT_EQ(idle.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(idle.pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(idle.pixel(4, 4), Panel);
+    EXPECT_EQ(idle.pixel(11, 11), Panel);
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(11, 11));
+    const QImage held = onPanel();
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(11, 11));
+
+    // One pixel right and down.
+    EXPECT_EQ(held.pixel(2, 2), Panel);
+    EXPECT_EQ(held.pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(held.pixel(4, 4), qRgb(255, 0, 0));
+    // A sunken edge: darker at the top and left than at the bottom and right.
+    EXPECT_LT(qGray(held.pixel(0, 11)), qGray(held.pixel(22, 11)));
+    EXPECT_LT(qGray(held.pixel(11, 0)), qGray(held.pixel(11, 22)));
+    EXPECT_EQ(clicks, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paint box
+
+class PaintBoxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        box = new TPaintBox(&window.widget);
+        box->setGeometry(100, 50, 60, 40);
+        box->OnPaint = [this](TObject*) { ++paints; };
+        box->installEventFilter(&paintCounter);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A bitmap of the box's size, filled with one colour.
+    std::unique_ptr<view::Bitmap> filledBitmap(Color color) {
+        std::unique_ptr<view::Bitmap> bitmap = box->createBitmap();
+        bitmap->setPixelFormat(view::PixelFormat::pf32bit);
+        bitmap->setWidth(box->width());
+        bitmap->setHeight(box->height());
+        view::Canvas& canvas = bitmap->canvas();
+        canvas.setBrushColor(color);
+        canvas.setPenWidth(1);
+        canvas.Rectangle(0, 0, box->width(), box->height());
+        return bitmap;
+    }
+
+    // What the window system shows of the box now.
+    QImage onScreen() const {
+        const QPoint at = box->mapTo(&window.widget, QPoint(0, 0));
+        return window.widget.screen()
+            ->grabWindow(window.widget.winId(), at.x(), at.y(), box->width(), box->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    };
+
+    Window window;
+    TPaintBox* box = nullptr;
+    PaintCounter paintCounter;
+    int paints = 0;
+};
+
+TEST_F(PaintBoxTest, PaintEventRunsOnPaint) {
+    const int before = paints;
+    box->repaint();
+    EXPECT_EQ(paints, before + 1);
+}
+
+TEST_F(PaintBoxTest, DrawOutsideAPaintEventShowsThePictureAtOnceWithoutOnPaint) {
+    const int onPaintBefore = paints;
+    const int paintEventsBefore = paintCounter.count;
+    const std::unique_ptr<view::Bitmap> bitmap = filledBitmap(0x00FF0000); // blue
+
+    box->canvas().Draw(0, 0, *bitmap);
+
+    // Shown before any event is processed: a synchronous repaint, not a deferred update.
+    EXPECT_EQ(paintCounter.count, paintEventsBefore + 1);
+    const QImage shown = onScreen();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 0, 0)); // the rectangle's outline
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(30, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(58, 38), qRgb(0, 0, 255));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, onPaintBefore);
+}
+
+TEST_F(PaintBoxTest, DrawInsideOnPaintIsWhatThePaintShows) {
+    const std::unique_ptr<view::Bitmap> bitmap = filledBitmap(0x000000FF); // red
+    const int paintEventsBefore = paintCounter.count;
+    box->OnPaint = [&](TObject*) {
+        ++paints;
+        box->canvas().Draw(0, 0, *bitmap);
+    };
+    box->repaint();
+    EXPECT_EQ(paintCounter.count, paintEventsBefore + 1);
+    EXPECT_EQ(onScreen().pixel(30, 20), qRgb(255, 0, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors in handlers
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    bool okOnly;
+};
+
+// Runs the trigger, then lets queued events run for a while, answering every error box with OK.
+std::vector<SeenBox> answerErrorBoxes(const std::function<void()>& trigger) {
+    std::vector<SeenBox> seen;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() || box->objectName() != HandlerErrorBoxName)
+                continue;
+            seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                            box->standardButtons() == QMessageBox::Ok});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start(10);
+    trigger();
+    QTest::qWait(300);
+    return seen;
+}
+
+TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
+    QGuiApplication::setApplicationDisplayName("Quembels Test");
+    Window window;
+    auto* button = new TSpeedButton(&window.widget);
+    button->setGeometry(10, 10, 23, 23);
+    int calls = 0;
+    button->OnClick = [&](TObject*) {
+        ++calls;
+        throw std::runtime_error("Zeichnen misslungen: ä");
+    };
+    window.show();
+
+    const std::vector<SeenBox> seen = answerErrorBoxes([&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The handler has ended; the box comes after the event.
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "Quembels Test");
+    EXPECT_EQ(seen[0].text, QString::fromUtf8("Zeichnen misslungen: ä"));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(seen[0].okOnly);
+
+    // The program goes on: the next click reaches the handler and gives the next box.
+    EXPECT_EQ(answerErrorBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); }).size(), 1u);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(HandlerErrors, RepeatedFailuresOpenOneBoxAtATime) {
+    Window window;
+    auto* box = new TPaintBox(&window.widget);
+    box->setGeometry(0, 0, 50, 50);
+    int paints = 0;
+    box->OnPaint = [&](TObject*) {
+        ++paints;
+        throw std::runtime_error("kein Zeichenkontext");
+    };
+    window.show();
+    const std::vector<SeenBox> seen = answerErrorBoxes([&] {
+        for (int i = 0; i < 5; ++i)
+            box->repaint();
+    });
+    EXPECT_GE(paints, 5);
+    EXPECT_GE(seen.size(), 1u);
+    EXPECT_LT(seen.size(), static_cast<std::size_t>(paints));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form, panels, labels, image
+
+TEST(FormPlacement, CentredOnTheScreenByItsOuterSizeAndNeverOffItsTopLeft) {
+    struct Case {
+        QRect screen;
+        QSize outer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 1024}, {1016, 726}, {(1280 - 1016) / 2, (1024 - 726) / 2}},
+        {{0, 0, 1017, 727}, {1016, 726}, {0, 0}}, // halves truncate
+        {{0, 0, 800, 600}, {1016, 726}, {0, 0}},
+        {{0, 0, 1280, 700}, {1016, 726}, {132, 0}},
+        {{1920, 0, 1280, 1024}, {1016, 726}, {1920 + 132, 149}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centredPosition(c.screen, c.outer), c.expected)
+            << c.screen.x() << "," << c.screen.width();
+}
+
+TEST(FormEvents, OnShowFiresBeforeTheWindowIsVisibleOncePerShow) {
+    TForm form;
+    form.setClientSize(300, 200);
+    std::vector<bool> visibleAtShow;
+    form.OnShow = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, &form);
+        visibleAtShow.push_back(form.windowHandle() != nullptr && form.windowHandle()->isVisible());
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.hide();
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleAtShow, (std::vector<bool>{false, false}));
+}
+
+TEST(FormLayout, LeftAlignedBeforeClientAlignedWhateverTheirOrder) {
+    // The main window's left part: a client-aligned paint box made before a 313-pixel panel.
+    TForm form;
+    form.setClientSize(1008, 695);
+    auto* outer = new TPanel(&form);
+    outer->setAlign(alClient);
+    auto* box = new TPaintBox(outer);
+    box->setGeometry(313, 0, 695, 695);
+    box->setAlign(alClient);
+    auto* left = new TPanel(outer);
+    left->setGeometry(0, 0, 313, 695);
+    left->setAlign(alLeft);
+    auto* free = new TPanel(outer);
+    free->setGeometry(5, 6, 7, 8);
+
+    EXPECT_EQ(outer->geometry(), QRect(0, 0, 1008, 695));
+    EXPECT_EQ(left->geometry(), QRect(0, 0, 313, 695));
+    EXPECT_EQ(box->geometry(), QRect(313, 0, 695, 695));
+    EXPECT_EQ(free->geometry(), QRect(5, 6, 7, 8));
+}
+
+TEST(Label, TwoCentredLinesOnTheParentsColour) {
+    Window window;
+    auto* panel = new TPanel(&window.widget);
+    panel->setGeometry(0, 0, 400, 100);
+    panel->setColor(0xF0F0F0);
+    auto* label = new TLabel(panel);
+    label->move(40, 20);
+    label->setAlignment(taCenter);
+    label->setFontColor(0x000000);
+    label->setCaption("WWWWWWWWWWWWWWWW\r\nii");
+    window.show();
+
+    EXPECT_EQ(label->pos(), QPoint(40, 20));
+    EXPECT_EQ(label->height(), 28);
+    const QImage image =
+        panel->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    // The second, short line: its ink stands in the middle of the label's width.
+    int first = image.width();
+    int last = -1;
+    for (int y = 14; y < 28; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != Panel) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_GE(last, first);
+    EXPECT_NEAR(first, image.width() - 1 - last, 3);
+    EXPECT_GT(first, image.width() / 3);
+    // The first, long line fills the width the label took.
+    bool inkAtLeft = false;
+    for (int y = 0; y < 14; ++y)
+        inkAtLeft |= image.pixel(1, y) != Panel;
+    EXPECT_TRUE(inkAtLeft);
+}
+
+TEST(Image, SizesItselfFromTheHeaderAndDecodesOnFirstPaint) {
+    QImage source(240, 248, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(source.save(&buffer, "JPG"));
+
+    Window window;
+    auto* image = new TImage(&window.widget);
+    image->setGeometry(32, 24, 10, 10);
+    image->setAutoSize(true);
+    image->setPicture(TJPEGImage(jpeg));
+    EXPECT_EQ(image->geometry(), QRect(32, 24, 240, 248));
+    EXPECT_FALSE(image->picture()->isDecoded());
+
+    window.show();
+    const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(image->picture()->isDecoded());
+    EXPECT_LT(qGray(shown.pixel(120, 124)), 16);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "tapplication.h"
+#include "texts.h"
+#include "tform10.h"
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    auto Application = std::make_unique<TApplication>(argc, argv);
+    TForm10* Form10 = nullptr;
+
+    Application->Initialize();
+    Application->setTitle(QString::fromUtf8(texts::Title));
+    Application->CreateForm(Form10);
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "tform10.h"
+
+#include "glyph.h"
+#include "patterns.h"
+#include "square.h"
+#include "squareview.h"
+#include "symmetry.h"
+#include "texts.h"
+#include "tjpegimage.h"
+
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray resourceBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing built-in resource " + path.toStdString());
+    return file.readAll();
+}
+
+QFont windowFont(bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int height,
+                          const QString& glyph) {
+    auto* button = new TSpeedButton(parent);
+    button->setGeometry(left, top, width, height);
+    button->setGlyph(loadGlyph(resourceBytes(glyph)));
+    return button;
+}
+
+} // namespace
+
+TForm10::TForm10() {
+    setCaption(QString::fromUtf8(texts::Title));
+    setClientSize(1008, 695);
+    setColor(clBtnFace);
+    setFont(windowFont(false));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.ico")));
+
+    P8 = new TPanel(this);
+    P8->setGeometry(0, 0, 1008, 695);
+    P8->setAlign(alClient);
+    P8->setColor(clWhite);
+
+    quembel = new TPanel(P8);
+    quembel->setGeometry(0, 0, 1008, 695);
+    quembel->setAlign(alClient);
+    quembel->setColor(clWhite);
+
+    PB4 = new TPaintBox(quembel);
+    PB4->setGeometry(313, 0, 695, 695);
+    PB4->setAlign(alClient);
+
+    P29 = new TPanel(quembel);
+    P29->setGeometry(0, 0, 313, 695);
+    P29->setAlign(alLeft);
+    P29->setColor(0xF0F0F0);
+
+    I5 = new TImage(P29);
+    I5->setGeometry(32, 24, 240, 248);
+    I5->setAutoSize(true);
+    I5->setPicture(TJPEGImage(resourceBytes(QStringLiteral(":/pictures/engraving.jpg"))));
+
+    L48 = new TLabel(P29);
+    L48->move(40, 292);
+    L48->setFont(windowFont(true));
+    L48->setFontColor(clNavy);
+    L48->setAlignment(taCenter);
+    L48->setCaption(QString::fromUtf8(texts::Heading));
+
+    L32 = new TLabel(P29);
+    L32->move(22, 350);
+    L32->setCaption(QString::fromUtf8(texts::Symmetries));
+
+    S24 = speedButton(P29, 190, 332, 23, 23, QStringLiteral(":/pictures/glyph1.bmp"));
+    S26 = speedButton(P29, 190, 358, 23, 23, QStringLiteral(":/pictures/glyph2.bmp"));
+    S8 = speedButton(P29, 220, 347, 23, 22, QStringLiteral(":/pictures/glyph3.bmp"));
+
+    L16 = new TLabel(P29);
+    L16->move(24, 394);
+    L16->setCaption(QString::fromUtf8(texts::MagicSumIn));
+
+    S9 = speedButton(P29, 250, 332, 23, 23, QStringLiteral(":/pictures/glyph4.bmp"));
+    S10 = speedButton(P29, 250, 358, 23, 23, QStringLiteral(":/pictures/glyph5.bmp"));
+
+    LB7 = new TListBox(P29);
+    LB7->setGeometry(24, 420, 265, 256);
+    for (int i = 0; i < PatternCount; ++i)
+        LB7->addItem(QString::fromUtf8(patternText(i)));
+    LB7->setItemHeight(14);
+    LB7->setIntegralHeight(true);
+
+    OnShow = handler(this, &TForm10::FormShow);
+    PB4->OnPaint = handler(this, &TForm10::PB4P);
+    LB7->OnClick = handler(this, &TForm10::PB4P);
+    S24->OnClick = handler(this, &TForm10::S24C);
+    S26->OnClick = handler(this, &TForm10::S26C);
+    S8->OnClick = handler(this, &TForm10::Sp8C);
+    S9->OnClick = handler(this, &TForm10::Sp9C);
+    S10->OnClick = handler(this, &TForm10::S10C);
+}
+
+void TForm10::FormShow(TObject*) {
+    ResetSquare();
+    LB7->setItemIndex(0);
+}
+
+void TForm10::S24C(TObject* Sender) {
+    FlipTopBottom();
+    PB4P(Sender);
+}
+
+void TForm10::S26C(TObject* Sender) {
+    FlipLeftRight();
+    PB4P(Sender);
+}
+
+void TForm10::Sp8C(TObject* Sender) {
+    RotateQuarterTurn();
+    PB4P(Sender);
+}
+
+void TForm10::Sp9C(TObject* Sender) {
+    MirrorMainDiagonal();
+    PB4P(Sender);
+}
+
+void TForm10::S10C(TObject* Sender) {
+    MirrorAntiDiagonal();
+    PB4P(Sender);
+}
+
+void TForm10::PB4P(TObject*) {
+    paintSquare(*PB4, Height(), LB7->ItemIndex());
+}
