@@ -69,10 +69,6 @@ void TApplication::setTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-QString TApplication::Title() const {
-    return QGuiApplication::applicationDisplayName();
-}
-
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }

@@ -22,7 +22,6 @@ public:
 
     // The taskbar's text and the caption of error boxes.
     void setTitle(const QString& title);
-    QString Title() const;
 
     // Creates a form owned by the application and points the reference at it.
     template <class Form> void CreateForm(Form*& reference) {

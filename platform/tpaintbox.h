@@ -24,9 +24,6 @@ public:
     std::unique_ptr<view::Bitmap> createBitmap() override;
     TCanvas& canvas() override;
 
-    // What the paint box shows.
-    const QImage& picture() const { return picture_; }
-
     TNotifyEvent OnPaint;
 
 protected:

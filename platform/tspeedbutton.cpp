@@ -2,6 +2,17 @@
 
 #include <QPainter>
 
+namespace {
+
+// Where the glyph's top-left pixel goes: centred, and 1 pixel right and down while held.
+QPoint glyphPosition(const QSize& button, const QSize& glyph, bool down) {
+    const int shift = down ? 1 : 0;
+    return {(button.width() - glyph.width()) / 2 + shift,
+            (button.height() - glyph.height()) / 2 + shift};
+}
+
+} // namespace
+
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     // Repaints on entering and leaving, for the raised edge.
@@ -12,12 +23,6 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
 void TSpeedButton::setGlyph(const QImage& glyph) {
     glyph_ = glyph;
     update();
-}
-
-QPoint TSpeedButton::glyphPosition(const QSize& button, const QSize& glyph, bool down) {
-    const int shift = down ? 1 : 0;
-    return {(button.width() - glyph.width()) / 2 + shift,
-            (button.height() - glyph.height()) / 2 + shift};
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*) {

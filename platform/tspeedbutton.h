@@ -16,10 +16,6 @@ public:
     explicit TSpeedButton(QWidget* parent);
 
     void setGlyph(const QImage& glyph);
-    const QImage& Glyph() const { return glyph_; }
-
-    // Where the glyph's top-left pixel goes in a button of the given size.
-    static QPoint glyphPosition(const QSize& button, const QSize& glyph, bool down);
 
     TNotifyEvent OnClick;
 
