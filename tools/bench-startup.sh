@@ -6,10 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target startup_bench
+# --build DIR uses an existing build folder instead of the release preset's.
+build=build/release
+if [[ ${1:-} == --build ]]; then
+    build=$2
+    shift 2
+    cmake --build "$build" --target startup_bench
+else
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target startup_bench
+fi
 
 source tests/e2e/xsession.sh
 trap stop_x EXIT
 start_x
-build/release/bench/startup_bench "$@"
+"$build/bench/startup_bench" "$@"
