@@ -1,0 +1,478 @@
+// The main window on Qt's offscreen platform, driven through QTest's mouse and key events. What
+// the window shows is read back from the screen and compared with a fresh drawing of the same
+// state made through paintSquare, and with the pattern colours at each cell.
+#include "patterns.h"
+#include "square.h"
+#include "squareview.h"
+#include "tbitmap.h"
+#include "tcanvas.h"
+#include "texts.h"
+#include "tform10.h"
+#include "tjpegimage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The cell size for an outer window height: Hw × 37 / 200, rounded to the nearest integer with
+// an exact half going to the even neighbour.
+int expectedCellSize(int outerHeight) {
+    const int numerator = outerHeight * 37;
+    int quotient = numerator / 200;
+    const int remainder = numerator % 200;
+    if (remainder > 100 || (remainder == 100 && quotient % 2 == 1))
+        ++quotient;
+    return quotient;
+}
+
+// A paint box of the test's own, 695 × 695, for drawings to compare with.
+class ReferenceBox : public view::PaintSurface {
+public:
+    int width() const override { return Side; }
+    int height() const override { return Side; }
+    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
+    view::Canvas& canvas() override { return screen_.canvas(); }
+    QImage image() const { return screen_.image().convertToFormat(QImage::Format_RGB32); }
+
+private:
+    static constexpr int Side = 695;
+    TBitmap screen_{Side, Side};
+};
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
+        form = std::make_unique<TForm10>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The paint box as the screen shows it now; reading it processes no events.
+    QImage shown() const {
+        const QPoint at = form->PB4->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), form->PB4->width(), form->PB4->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A fresh drawing of the current arrangement with the pattern, for this window's height.
+    QImage reference(SumPattern pattern) const {
+        ReferenceBox box;
+        paintSquare(box, form->Height(), pattern);
+        return box.image();
+    }
+
+    // The screen shows the current arrangement with the pattern's cells filled, and nothing else.
+    void expectShows(SumPattern pattern, const std::string& what) const {
+        SCOPED_TRACE(what + ", pattern " + std::to_string(pattern));
+        const QImage screen = shown();
+        EXPECT_TRUE(screen == reference(pattern)) << "the paint box differs from a fresh drawing";
+        expectFills(screen, pattern);
+    }
+
+    // Each cell's fill, read near its top-left inner corner, clear of the outline and the number.
+    void expectFills(const QImage& screen, SumPattern pattern) const {
+        const int cell = expectedCellSize(form->Height());
+        const int grid = (695 - 4 * cell) / 2;
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                const CellColorSlot slot = PatternCellSlot(pattern, c, r);
+                const QColor expected = slot ? toQColor(PatternColors[*slot]) : QColor(Qt::white);
+                EXPECT_EQ(screen.pixelColor(grid + c * cell + 6, grid + r * cell + 6), expected)
+                    << "cell " << c << "," << r;
+            }
+        }
+    }
+
+    void clickEntry(int index) const {
+        QListWidgetItem* item = form->LB7->item(index);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                          form->LB7->visualItemRect(item).center());
+    }
+
+    std::unique_ptr<TForm10> form;
+};
+
+TEST_F(WindowTest, StartsWithTheStartingArrangementAndTheBlankEntry) {
+    EXPECT_EQ(form->LB7->ItemIndex(), 0);
+    EXPECT_EQ(form->LB7->currentItem()->text(), QString::fromUtf8(patternText(0)));
+    EXPECT_EQ(Square, StartSquare);
+    EXPECT_EQ(CellValue(0, 0), 16);
+    EXPECT_EQ(CellValue(3, 3), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "the list takes the keyboard focus";
+    expectShows(0, "first paint");
+}
+
+TEST_F(WindowTest, CellSizeFollowsTheOuterHeight) {
+    // Offscreen windows have no frame: the outer height is the client height, 695, which makes
+    // 128.575 and so 129 pixels a cell.
+    EXPECT_EQ(form->Height(), form->frameGeometry().height());
+    EXPECT_EQ(CellSize, expectedCellSize(form->Height()));
+    if (form->Height() == 695) {
+        EXPECT_EQ(CellSize, 129);
+    }
+}
+
+TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
+    TForm10 form;
+    EXPECT_EQ(form.LB7->ItemIndex(), -1);
+    int clicks = 0;
+    const TNotifyEvent listClick = form.LB7->OnClick;
+    form.LB7->OnClick = [&](TObject* Sender) {
+        ++clicks;
+        listClick(Sender);
+    };
+    Square = {};
+    // Every drawing sets the cell size; a value no drawing gives shows that none ran.
+    CellSize = -1;
+
+    form.FormShow(&form);
+    EXPECT_EQ(Square, StartSquare);
+    EXPECT_EQ(form.LB7->ItemIndex(), 0);
+    EXPECT_EQ(CellSize, -1) << "FormShow drew";
+    EXPECT_EQ(clicks, 0) << "selecting from the program raised the list's click";
+
+    // Shown, the window draws at its first paint, still without a click on the list.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(CellSize, expectedCellSize(form.Height()));
+    EXPECT_EQ(clicks, 0);
+}
+
+// Each way of selecting an entry, from a selected entry, recolours the square at once: the
+// screen is read right after the event, with no further events processed.
+struct Selection {
+    const char* name;
+    int from;
+    std::function<void(TListBox&)> act;
+    int to;
+};
+
+// The first entry after `from` whose text begins with the letter.
+int firstEntryAfter(int from, char letter) {
+    for (int i = from + 1; i < PatternCount; ++i)
+        if (patternText(i).front() == letter)
+            return i;
+    return -1;
+}
+
+TEST_F(WindowTest, EveryWayOfSelectingRecoloursAtOnce) {
+    const auto key = [](Qt::Key k) { return [k](TListBox& list) { QTest::keyClick(&list, k); }; };
+    const auto type = [](char letter) {
+        return [letter](TListBox& list) {
+            // Letters typed in quick succession search for the text they make together.
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            QTest::keyClicks(&list, QString(QChar(letter)));
+        };
+    };
+    const std::vector<Selection> selections = {
+        {"Down", 0, key(Qt::Key_Down), 1},
+        {"Down", 16, key(Qt::Key_Down), 17},
+        {"Up", 5, key(Qt::Key_Up), 4},
+        {"Home", 9, key(Qt::Key_Home), 0},
+        {"End", 0, key(Qt::Key_End), 17},
+        // All eighteen rows are visible, so a page reaches the list's end.
+        {"PgDn", 0, key(Qt::Key_PageDown), 17},
+        {"PgUp", 17, key(Qt::Key_PageUp), 0},
+        {"typing z", 0, type('z'), firstEntryAfter(0, 'z')},
+        {"typing v", 3, type('v'), firstEntryAfter(3, 'v')},
+    };
+    for (const Selection& selection : selections) {
+        SCOPED_TRACE(selection.name);
+        form->LB7->setItemIndex(selection.from);
+        selection.act(*form->LB7);
+        EXPECT_EQ(form->LB7->ItemIndex(), selection.to);
+        expectShows(selection.to, selection.name);
+    }
+    // A mouse click on each entry, in an order that changes the selection every time.
+    for (int index : {3, 1, 17, 0, 10, 6}) {
+        clickEntry(index);
+        EXPECT_EQ(form->LB7->ItemIndex(), index);
+        expectShows(index, "click on entry " + std::to_string(index));
+    }
+}
+
+TEST_F(WindowTest, ClickingTheSelectedEntryChangesNothing) {
+    clickEntry(7);
+    const QImage before = shown();
+    expectShows(7, "first click");
+    clickEntry(7);
+    EXPECT_EQ(form->LB7->ItemIndex(), 7);
+    EXPECT_TRUE(shown() == before);
+}
+
+// Where each button's operation takes the new cell (c, r) from.
+using CellRule = std::pair<int, int> (*)(int c, int r);
+
+struct Button {
+    const char* name;
+    const char* operation;
+    TSpeedButton* TForm10::*button;
+    CellRule once;
+    CellRule twice;
+};
+
+void PrintTo(const Button& button, std::ostream* out) {
+    *out << button.name;
+}
+
+std::pair<int, int> same(int c, int r) {
+    return {c, r};
+}
+
+const Button Buttons[] = {
+    {"S24", "mirrors top to bottom", &TForm10::S24,
+     [](int c, int r) {
+         return std::pair{c, 3 - r};
+     },
+     same},
+    {"S26", "mirrors left to right", &TForm10::S26,
+     [](int c, int r) {
+         return std::pair{3 - c, r};
+     },
+     same},
+    {"S8", "turns a quarter counter-clockwise", &TForm10::S8,
+     [](int c, int r) {
+         return std::pair{3 - r, c};
+     },
+     [](int c, int r) {
+         return std::pair{3 - c, 3 - r};
+     }},
+    {"S9", "mirrors in the main diagonal", &TForm10::S9,
+     [](int c, int r) {
+         return std::pair{r, c};
+     },
+     same},
+    {"S10", "mirrors in the other diagonal", &TForm10::S10,
+     [](int c, int r) {
+         return std::pair{3 - r, 3 - c};
+     },
+     same},
+};
+
+void expectMoved(const Arrangement& before, const Arrangement& after, CellRule rule) {
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const auto [fromC, fromR] = rule(c, r);
+            EXPECT_EQ(after[cellIndex(c, r)], before[cellIndex(fromC, fromR)])
+                << "cell " << c << "," << r;
+        }
+    }
+}
+
+class ButtonTest : public WindowTest, public testing::WithParamInterface<Button> {};
+
+TEST_P(ButtonTest, AppliesItsOperationAndKeepsSelectionAndFocus) {
+    const Button& button = GetParam();
+    SCOPED_TRACE(button.operation);
+    TSpeedButton* control = form.get()->*button.button;
+    clickEntry(3);
+    ASSERT_EQ(QApplication::focusWidget(), form->LB7);
+
+    const Arrangement start = Square;
+    QTest::mouseClick(control, Qt::LeftButton);
+    expectMoved(start, Square, button.once);
+    EXPECT_NE(Square, start);
+    EXPECT_EQ(form->LB7->ItemIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7);
+    expectShows(3, "after one click");
+}
+
+TEST_P(ButtonTest, DoubleClickAppliesItTwice) {
+    const Button& button = GetParam();
+    SCOPED_TRACE(button.operation);
+    TSpeedButton* control = form.get()->*button.button;
+    clickEntry(10);
+
+    // Through the window, as the platform delivers them: press, release, press, release in
+    // quick succession, the second press reported as a double click.
+    int clicks = 0;
+    const TNotifyEvent click = control->OnClick;
+    control->OnClick = [&](TObject* Sender) {
+        ++clicks;
+        click(Sender);
+    };
+    const Arrangement start = Square;
+    const QPoint at = control->mapTo(form.get(), control->rect().center());
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicks, 2);
+    expectMoved(start, Square, button.twice);
+    EXPECT_EQ(form->LB7->ItemIndex(), 10);
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7);
+    expectShows(10, "after a double click");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, testing::ValuesIn(Buttons),
+                         [](const testing::TestParamInfo<Button>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
+    struct Bounds {
+        const char* name;
+        QWidget* control;
+        QWidget* parent;
+        QRect rect;
+    };
+    TForm10& f = *form;
+    // Labels size themselves to their text, whose width depends on the font; their height is
+    // 14 pixels a line.
+    const std::vector<Bounds> bounds = {
+        {"P8", f.P8, &f, {0, 0, 1008, 695}},
+        {"quembel", f.quembel, f.P8, {0, 0, 1008, 695}},
+        {"PB4", f.PB4, f.quembel, {313, 0, 695, 695}},
+        {"P29", f.P29, f.quembel, {0, 0, 313, 695}},
+        {"I5", f.I5, f.P29, {32, 24, 240, 248}},
+        {"L48", f.L48, f.P29, {40, 292, f.L48->width(), 28}},
+        {"L32", f.L32, f.P29, {22, 350, f.L32->width(), 14}},
+        {"S24", f.S24, f.P29, {190, 332, 23, 23}},
+        {"S26", f.S26, f.P29, {190, 358, 23, 23}},
+        {"S8", f.S8, f.P29, {220, 347, 23, 22}},
+        {"L16", f.L16, f.P29, {24, 394, f.L16->width(), 14}},
+        {"S9", f.S9, f.P29, {250, 332, 23, 23}},
+        {"S10", f.S10, f.P29, {250, 358, 23, 23}},
+        {"LB7", f.LB7, f.P29, {24, 420, 265, 256}},
+    };
+    for (const Bounds& b : bounds) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.control->parentWidget(), b.parent);
+        EXPECT_EQ(b.control->geometry(), b.rect);
+        EXPECT_TRUE(b.control->isVisible());
+    }
+    // Siblings stand in their order of creation.
+    const auto childOrder = [](QWidget* parent) {
+        std::vector<QWidget*> order;
+        for (QObject* child : parent->children())
+            if (auto* widget = qobject_cast<QWidget*>(child))
+                order.push_back(widget);
+        return order;
+    };
+    EXPECT_EQ(childOrder(f.quembel), (std::vector<QWidget*>{f.PB4, f.P29}));
+    EXPECT_EQ(childOrder(f.P29), (std::vector<QWidget*>{f.I5, f.L48, f.L32, f.S24, f.S26, f.S8,
+                                                        f.L16, f.S9, f.S10, f.LB7}));
+    EXPECT_EQ(f.size(), QSize(1008, 695));
+}
+
+TEST_F(WindowTest, TextsAndListEntries) {
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(texts::Title));
+    EXPECT_EQ(QApplication::applicationDisplayName(), form->windowTitle());
+    EXPECT_EQ(form->L48->Caption(), QString::fromUtf8(texts::Heading));
+    EXPECT_EQ(form->L48->Caption().split("\r\n").size(), 2);
+    EXPECT_EQ(form->L32->Caption(), QString::fromUtf8(texts::Symmetries));
+    EXPECT_EQ(form->L16->Caption(), QString::fromUtf8(texts::MagicSumIn));
+
+    ASSERT_EQ(form->LB7->count(), PatternCount);
+    for (int i = 0; i < PatternCount; ++i)
+        EXPECT_EQ(form->LB7->item(i)->text(), QString::fromUtf8(patternText(i))) << "entry " << i;
+}
+
+TEST_F(WindowTest, AllEntriesAreVisibleWithoutScrolling) {
+    EXPECT_FALSE(form->LB7->verticalScrollBar()->isVisible());
+    const QRect viewport = form->LB7->viewport()->rect();
+    for (int i = 0; i < PatternCount; ++i) {
+        const QRect row = form->LB7->visualItemRect(form->LB7->item(i));
+        EXPECT_EQ(row.height(), 14) << "entry " << i;
+        EXPECT_TRUE(viewport.contains(row)) << "entry " << i;
+    }
+}
+
+TEST_F(WindowTest, CannotBeResizedOrMaximised) {
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+
+    form->resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(1008, 695));
+    EXPECT_EQ(form->PB4->size(), QSize(695, 695));
+}
+
+// Finds the error box among the top-level widgets and closes it with its OK button, noting
+// what it showed; polled from a timer because the box runs its own event loop.
+struct ErrorBoxWatcher {
+    // Runs while the box is open, before OK is clicked.
+    std::function<void()> beforeOk;
+    QString title;
+    QString text;
+    bool hadOk = false;
+    int seen = 0;
+
+    void poll() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            ++seen;
+            if (beforeOk)
+                beforeOk();
+            title = box->windowTitle();
+            text = box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            hadOk = ok != nullptr;
+            if (ok != nullptr)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        }
+    }
+};
+
+TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
+    // A picture whose compressed data are cut short: its header reads, its pixels fail when
+    // the image is painted.
+    QFile file(":/pictures/engraving.jpg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    form->I5->setPicture(TJPEGImage(whole.left(whole.size() / 2)));
+
+    ErrorBoxWatcher watcher;
+    // Repaired while the box is open, the picture paints again once the box has gone.
+    watcher.beforeOk = [&] { form->I5->setPicture(TJPEGImage(whole)); };
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { watcher.poll(); });
+    timer.start(20);
+    form->I5->repaint();
+    QElapsedTimer waited;
+    waited.start();
+    while (watcher.seen == 0 && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    // No second box follows.
+    QTest::qWait(200);
+    timer.stop();
+
+    ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
+    EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
+    EXPECT_TRUE(watcher.hadOk);
+    EXPECT_FALSE(watcher.text.isEmpty());
+
+    // The window still answers: a click in the list draws its pattern.
+    clickEntry(2);
+    EXPECT_EQ(form->LB7->ItemIndex(), 2);
+    expectShows(2, "after the error box");
+}
+
+} // namespace
