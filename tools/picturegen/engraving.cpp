@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -107,7 +108,6 @@ public:
         p_.restore();
     }
 
-    Random& random() { return random_; }
     QPainter& painter() { return p_; }
 
 private:

@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 // Draws every picture the program ships and writes it into the resources folder; with a
 // second folder, also previews at four times the size on the panel's light grey.
