@@ -104,7 +104,7 @@ template <typename Predicate> bool waitFor(Predicate predicate) {
 }
 
 // One start of the program, until its first paint is on the screen; then it is ended.
-Sample startOnce(const std::string& program) {
+Sample startOnce(const std::string& program, const std::string& argument) {
     Sample sample;
     const GridCorners corners = gridCorners();
     // The previous window must be gone, or its pixels would count for this start.
@@ -118,9 +118,9 @@ Sample startOnce(const std::string& program) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char> path(program.begin(), program.end());
-    path.push_back('\0');
-    char* argv[] = {path.data(), nullptr};
+    std::string path = program;
+    std::string arg = argument;
+    char* argv[] = {path.data(), arg.empty() ? nullptr : arg.data(), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -143,9 +143,9 @@ Sample startOnce(const std::string& program) {
     return sample;
 }
 
-void Startup(benchmark::State& state, const std::string& program) {
+void Startup(benchmark::State& state, const std::string& program, const std::string& argument) {
     for (auto _ : state) {
-        const Sample sample = startOnce(program);
+        const Sample sample = startOnce(program, argument);
         if (!sample.error.empty()) {
             state.SkipWithError(sample.error.c_str());
             break;
@@ -190,10 +190,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
 
-    for (const auto& [name, program] :
-         {std::pair{"BareWindow", MQ_BARE_WINDOW}, std::pair{"Program", MQ_PROGRAM}}) {
-        benchmark::RegisterBenchmark((std::string("Startup/") + name).c_str(), Startup,
-                                     std::string(program))
+    struct Subject {
+        const char* name;
+        const char* program;
+        const char* argument;
+    };
+    for (const Subject& subject : {Subject{"BareWindow", MQ_BARE_WINDOW, ""},
+                                   Subject{"BareWindowWithText", MQ_BARE_WINDOW, "text"},
+                                   Subject{"Program", MQ_PROGRAM, ""}}) {
+        benchmark::RegisterBenchmark((std::string("Startup/") + subject.name).c_str(), Startup,
+                                     std::string(subject.program), std::string(subject.argument))
             ->UseManualTime()
             ->Iterations(1)
             ->Repetitions(Repetitions)
@@ -212,8 +218,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const auto bare = reporter.medians.find("Startup/BareWindow");
+    const auto text = reporter.medians.find("Startup/BareWindowWithText");
     const auto program = reporter.medians.find("Startup/Program");
-    if (bare == reporter.medians.end() || program == reporter.medians.end())
+    if (bare == reporter.medians.end() || text == reporter.medians.end() ||
+        program == reporter.medians.end())
         return 1;
     const auto& [bareTime, barePeak] = bare->second;
     const auto& [programTime, programPeak] = program->second;
@@ -223,5 +231,10 @@ int main(int argc, char** argv) {
     std::printf("peak memory: %+.1f MB (goal <= +10 MB): program %.1f MB, bare window %.1f MB, "
                 "ratio %.2f\n",
                 programPeak - barePeak, programPeak, barePeak, programPeak / barePeak);
+    // For comparison: what the font system alone costs a bare window.
+    std::printf("bare window with one line of text: %.1f ms, %.1f MB; program against it: ratio "
+                "%.2f, %+.1f MB\n",
+                text->second.milliseconds, text->second.peakMB,
+                programTime / text->second.milliseconds, programPeak - text->second.peakMB);
     return 0;
 }
