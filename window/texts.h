@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The window's own texts, in UTF-8. The list entries come from the pattern table.
 namespace texts {
 
@@ -8,5 +10,23 @@ inline constexpr char Title[] = "Quembels magisches Quadrat";
 inline constexpr char Heading[] = "Magisches Quadrat der Ordnung 4\r\naus Quembels \"Melancholia\"";
 inline constexpr char Symmetries[] = "Symmetrieoperationen";
 inline constexpr char MagicSumIn[] = "Die magische Summe von 34 tritt auf, in ...";
+
+// What screen readers call the controls. The list is named by the sentence that its entries
+// complete, without the dots that point to it on screen.
+namespace accessible {
+
+inline constexpr std::string_view Ellipsis = " ...";
+inline constexpr std::string_view PatternList{MagicSumIn, sizeof MagicSumIn - 1 - Ellipsis.size()};
+static_assert(std::string_view(MagicSumIn).ends_with(Ellipsis));
+
+inline constexpr char FlipTopBottom[] = "An der waagrechten Mittellinie spiegeln";
+inline constexpr char FlipLeftRight[] = "An der senkrechten Mittellinie spiegeln";
+inline constexpr char RotateQuarterTurn[] = "Um eine Vierteldrehung gegen den Uhrzeigersinn drehen";
+inline constexpr char MirrorMainDiagonal[] = "An der Hauptdiagonale spiegeln";
+inline constexpr char MirrorAntiDiagonal[] = "An der Nebendiagonale spiegeln";
+inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
+inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
+
+} // namespace accessible
 
 } // namespace texts

@@ -3,6 +3,7 @@
 #include "glyph.h"
 #include "patterns.h"
 #include "square.h"
+#include "squareaccessible.h"
 #include "squareview.h"
 #include "symmetry.h"
 #include "texts.h"
@@ -42,6 +43,9 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
 } // namespace
 
 TForm10::TForm10() {
+    // Before any control exists, so that the paint box is never given Qt's plain interface.
+    installSquareAccessibility();
+
     setCaption(QString::fromUtf8(texts::Title));
     setClientSize(1008, 695);
     setColor(clBtnFace);
@@ -109,6 +113,17 @@ TForm10::TForm10() {
     S8->OnClick = handler(this, &TForm10::Sp8C);
     S9->OnClick = handler(this, &TForm10::Sp9C);
     S10->OnClick = handler(this, &TForm10::S10C);
+
+    // Last, once every control exists: naming one already asks for its accessible interface.
+    LB7->setAccessibleName(QString::fromUtf8(texts::accessible::PatternList.data(),
+                                             texts::accessible::PatternList.size()));
+    S24->setAccessibleName(QString::fromUtf8(texts::accessible::FlipTopBottom));
+    S26->setAccessibleName(QString::fromUtf8(texts::accessible::FlipLeftRight));
+    S8->setAccessibleName(QString::fromUtf8(texts::accessible::RotateQuarterTurn));
+    S9->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorMainDiagonal));
+    S10->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
+    I5->setAccessibleName(QString::fromUtf8(texts::accessible::Engraving));
+    PB4->setAccessibleName(QString::fromUtf8(texts::accessible::Drawing));
 }
 
 void TForm10::FormShow(TObject*) {
@@ -143,4 +158,5 @@ void TForm10::S10C(TObject* Sender) {
 
 void TForm10::PB4P(TObject*) {
     paintSquare(*PB4, Height(), LB7->ItemIndex());
+    announceSquare(*PB4);
 }

@@ -1,0 +1,284 @@
+// The main window through Qt's accessibility interface, as a screen reader reads it, on the
+// offscreen platform: the controls' names, and the drawing of the square as a 4 × 4 table whose
+// cells and description follow the user's selections and the symmetry buttons.
+#include "patterns.h"
+#include "square.h"
+#include "squareaccessible.h"
+#include "symmetry.h"
+#include "texts.h"
+#include "tform10.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Hw × 37 / 200 rounded half to even, in integers.
+int expectedCellSize(int outerHeight) {
+    const int numerator = outerHeight * 37;
+    int quotient = numerator / 200;
+    const int remainder = numerator % 200;
+    if (remainder > 100 || (remainder == 100 && quotient % 2 == 1))
+        ++quotient;
+    return quotient;
+}
+
+QString name(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+class AccessibilityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
+        form = std::make_unique<TForm10>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        table = QAccessible::queryAccessibleInterface(form->PB4);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->tableInterface(), nullptr) << "the drawing is no table";
+    }
+
+    QString cell(int row, int column) const {
+        QAccessibleInterface* iface = table->tableInterface()->cellAt(row, column);
+        return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+
+    QString description() const { return table->text(QAccessible::Description); }
+
+    void clickEntry(int index) const {
+        QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                          form->LB7->visualItemRect(form->LB7->item(index)).center());
+    }
+
+    void click(QWidget* button) const {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    // Every cell's text begins with the number that Square holds for it, and names a group
+    // exactly where the selected pattern highlights the cell.
+    void expectCellsFollowTheSquare(const std::string& when) const {
+        SCOPED_TRACE(when);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const QString text = cell(row, column);
+                const QString number = QString::number(CellValue(column, row));
+                EXPECT_EQ(text.section(',', 0, 0), number)
+                    << "row " << row << " column " << column << ": " << text.toStdString();
+                const bool grouped =
+                    PatternCellSlot(form->LB7->ItemIndex(), column, row).has_value();
+                EXPECT_EQ(text.contains(QStringLiteral(", Gruppe ")), grouped)
+                    << "row " << row << " column " << column << ": " << text.toStdString();
+            }
+        }
+    }
+
+    // The paint box as the screen shows it; reading it processes no events.
+    QImage shown() const {
+        const QPoint at = form->PB4->mapTo(form.get(), QPoint(0, 0));
+        return form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), form->PB4->width(), form->PB4->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TForm10> form;
+    QAccessibleInterface* table = nullptr;
+};
+
+TEST_F(AccessibilityTest, EveryControlWithoutTextOfItsOwnHasAName) {
+    // The list is named by the sentence above it, which its entries complete.
+    EXPECT_EQ(name(form->LB7), QStringLiteral("Die magische Summe von 34 tritt auf, in"));
+    EXPECT_EQ(name(form->S24), QString::fromUtf8(texts::accessible::FlipTopBottom));
+    EXPECT_EQ(name(form->S26), QString::fromUtf8(texts::accessible::FlipLeftRight));
+    EXPECT_EQ(name(form->S8), QString::fromUtf8(texts::accessible::RotateQuarterTurn));
+    EXPECT_EQ(name(form->S9), QString::fromUtf8(texts::accessible::MirrorMainDiagonal));
+    EXPECT_EQ(name(form->S10), QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
+    EXPECT_EQ(name(form->I5), QString::fromUtf8(texts::accessible::Engraving));
+    EXPECT_EQ(name(form->PB4), QString::fromUtf8(texts::accessible::Drawing));
+
+    // Five different operations, five different names, each read as a button.
+    QStringList buttons;
+    for (QWidget* button : {form->S24, form->S26, form->S8, form->S9, form->S10}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+        buttons << iface->text(QAccessible::Name);
+    }
+    buttons.removeDuplicates();
+    EXPECT_EQ(buttons.size(), 5);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->LB7)->role(), QAccessible::List);
+}
+
+TEST_F(AccessibilityTest, TheDrawingIsAFourByFourTableOfCells) {
+    QAccessibleTableInterface* grid = table->tableInterface();
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(table->childCount(), 16);
+    EXPECT_EQ(grid->cellAt(4, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(0, -1), nullptr);
+
+    const int cellSize = expectedCellSize(form->Height());
+    const int grid0 = (form->PB4->width() - 4 * cellSize) / 2;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
+            QAccessibleInterface* iface = grid->cellAt(row, column);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), QAccessible::Cell);
+            EXPECT_EQ(iface->parent(), table);
+            EXPECT_EQ(table->child(row * 4 + column), iface);
+            EXPECT_EQ(table->indexOfChild(iface), row * 4 + column);
+            QAccessibleTableCellInterface* place = iface->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), row);
+            EXPECT_EQ(place->columnIndex(), column);
+            EXPECT_EQ(place->table(), table);
+
+            // Where the drawing puts the cell, so that a pointer or a magnifier finds it.
+            const QPoint topLeft =
+                form->PB4->mapToGlobal(QPoint(grid0 + column * cellSize, grid0 + row * cellSize));
+            EXPECT_EQ(iface->rect(), QRect(topLeft, QSize(cellSize + 1, cellSize + 1)));
+            const QPoint inside = topLeft + QPoint(cellSize / 2, cellSize / 2);
+            EXPECT_EQ(table->childAt(inside.x(), inside.y()), iface);
+        }
+    }
+    const QPoint corner = form->PB4->mapToGlobal(QPoint(2, 2));
+    EXPECT_EQ(table->childAt(corner.x(), corner.y()), nullptr) << "white margin is no cell";
+}
+
+TEST_F(AccessibilityTest, CellsAndDescriptionFollowSelectionsAndOperations) {
+    const QString none = QStringLiteral("Kein Summenmuster ausgewählt");
+    EXPECT_EQ(cell(0, 0), QStringLiteral("16"));
+    EXPECT_EQ(description(), none);
+    expectCellsFollowTheSquare("at start");
+
+    clickEntry(3);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("16, Gruppe 1"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("13, Gruppe 2"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(description(),
+              QStringLiteral("zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"));
+    expectCellsFollowTheSquare("zwei Diagonalen");
+
+    // Mirrored left to right, the top row reads 13 2 3 16; the groups keep their places.
+    click(form->S26);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("13, Gruppe 1"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("16, Gruppe 2"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("2"));
+    expectCellsFollowTheSquare("after the mirroring");
+
+    // Down to "zwei Quadraten": the corners and the centre. Row 1 now reads 8 11 10 5.
+    QTest::keyClick(form->LB7, Qt::Key_Down);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("11, Gruppe 2"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("8"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("4, Gruppe 1"));
+    EXPECT_EQ(description(),
+              QStringLiteral("zwei Quadraten: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"));
+    expectCellsFollowTheSquare("zwei Quadraten");
+
+    for (QWidget* button : {form->S24, form->S8, form->S9, form->S10}) {
+        click(button);
+        expectCellsFollowTheSquare("after a button");
+    }
+
+    QTest::keyClick(form->LB7, Qt::Key_End);
+    EXPECT_TRUE(description().startsWith(QString::fromUtf8(patternText(17)) + ':'));
+    EXPECT_EQ(cell(0, 0).contains(QStringLiteral("Gruppe")), false);
+    expectCellsFollowTheSquare("the last entry");
+
+    QTest::keyClick(form->LB7, Qt::Key_Home);
+    EXPECT_EQ(description(), none);
+    expectCellsFollowTheSquare("the blank entry");
+}
+
+TEST_F(AccessibilityTest, DescriptionIsComputedFromTheNumbersWhenAsked) {
+    // Not a magic square: the sums can only come from the numbers themselves.
+    for (int i = 0; i < 16; ++i)
+        Square[i] = static_cast<std::uint8_t>(i + 1);
+    clickEntry(2);
+    EXPECT_EQ(description(), QStringLiteral("vier Reihen: Gruppe 1 ergibt 28, Gruppe 2 ergibt 32, "
+                                            "Gruppe 3 ergibt 36, Gruppe 4 ergibt 40"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("5, Gruppe 1"));
+}
+
+// Qt hands accessibility events on only while a screen reader is listening, which the offscreen
+// platform never has; so what would be told is read from the announcement itself.
+TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
+    // Every drawing announces: after the first paint nothing is left to tell.
+    SquareAnnouncement told = announceSquare(*form->PB4);
+    EXPECT_TRUE(told.cells.empty());
+    EXPECT_FALSE(told.table);
+    EXPECT_FALSE(told.description);
+
+    // Selected from the program, with no drawing: the eight cells on the diagonals gain their
+    // groups, and the description names the pattern.
+    form->LB7->setItemIndex(3);
+    told = announceSquare(*form->PB4);
+    std::vector<int> diagonals;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (column == row || column == 3 - row)
+                diagonals.push_back(row * 4 + column);
+    EXPECT_EQ(told.cells, diagonals);
+    EXPECT_TRUE(told.table);
+    EXPECT_TRUE(told.description);
+    EXPECT_TRUE(announceSquare(*form->PB4).cells.empty()) << "told twice";
+
+    // A mirroring moves the numbers of all sixteen cells; both diagonals still make 34.
+    FlipTopBottom();
+    told = announceSquare(*form->PB4);
+    EXPECT_EQ(told.cells.size(), 16u);
+    EXPECT_TRUE(told.table);
+    EXPECT_FALSE(told.description);
+
+    // What the user does is drawn, and the drawing has told it already.
+    for (const auto& act : std::vector<std::function<void()>>{
+             [&] { click(form->S8); },
+             [&] { clickEntry(10); },
+             [&] { QTest::keyClick(form->LB7, Qt::Key_Down); },
+             [&] { click(form->S10); },
+         }) {
+        act();
+        told = announceSquare(*form->PB4);
+        EXPECT_TRUE(told.cells.empty());
+        EXPECT_FALSE(told.description);
+    }
+}
+
+TEST_F(AccessibilityTest, ReadingChangesNoPixel) {
+    clickEntry(10);
+    const QImage before = shown();
+    const QImage rendered = form->PB4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* iface = table->child(i);
+        (void)iface->text(QAccessible::Name);
+        (void)iface->rect();
+        (void)iface->state();
+    }
+    (void)description();
+    (void)table->text(QAccessible::Name);
+    for (QWidget* widget : {static_cast<QWidget*>(form->LB7), static_cast<QWidget*>(form->S8),
+                            static_cast<QWidget*>(form->I5)})
+        (void)name(widget);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown() == before);
+    EXPECT_TRUE(form->PB4->grab().toImage().convertToFormat(QImage::Format_RGB32) == rendered);
+    EXPECT_EQ(form->PB4->toolTip(), QString());
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tpaintbox.h"
+
+#include <vector>
+
+// Screen readers read the drawing of the square as a table of four rows and four columns. Each
+// cell's text is its number and, while a pattern is selected, its group ("16, Gruppe 1"); the
+// table's description names the pattern and the sum of each group. The texts are read from the
+// square and the list's selection whenever they are asked for, so they always match the drawing.
+
+// Registers the table with Qt's accessibility for the main window's paint box. Qt keeps the
+// registration for the process; registering again changes nothing.
+void installSquareAccessibility();
+
+// What one announcement told screen readers: the cells whose text changed, numbered row by row
+// from 0, that the table's contents changed, and that its description changed.
+struct SquareAnnouncement {
+    std::vector<int> cells;
+    bool table = false;
+    bool description = false;
+};
+
+// Tells screen readers which texts of the table have changed since the last announcement;
+// nothing, when the drawing says the same as before. The window calls it after every drawing.
+// Qt hands the events on only while a screen reader is listening.
+SquareAnnouncement announceSquare(TPaintBox& box);
