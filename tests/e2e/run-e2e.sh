@@ -67,26 +67,11 @@ grid_x=$((box_x + grid))
 grid_y=$((box_y + grid))
 echo "cell size $cell, grid at $grid in the paint box"
 
-# Polls the screen until the cells show the fills of a pattern; prints the cells' lines.
+# The cells as the screen shows them: "C R rrggbb HASH" each, column by column.
 cells() { "$grab" cells "$grid_x" "$grid_y" "$cell"; }
-wait_fills() { # pattern description
-    local expected observed i
-    expected=$("$grab" pattern "$1")
-    for ((i = 0; i < 50; i++)); do
-        observed=$(cells)
-        if [[ $(cut -d' ' -f1-3 <<<"$observed") == "$expected" ]]; then
-            echo "$observed" >"$work/cells"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "$2: cell fills, expected | observed:"
-    paste -d'|' <(echo "$expected") <(cut -d' ' -f1-3 <<<"$observed") >&2
-    echo "$observed" >"$work/cells"
-    return 0
-}
 
-# The number of each cell as a signature of its pixels, comparable between cells on white.
+# The number of each cell at the start, as a signature of its pixels: on the same white ground,
+# two cells hash alike exactly when they show the same number.
 declare -A start_ink
 read_start_ink() {
     local c r fill hash
@@ -94,15 +79,35 @@ read_start_ink() {
         start_ink[$c,$r]=$hash
     done <"$work/cells"
 }
-# check_ink description rule: every white cell (c, r) must show the number that the start
-# showed in the cell given by the rule, an arithmetic expression in c and r giving "col,row".
-check_ink() {
-    local c r fill hash from
-    while read -r c r fill hash; do
-        [[ $fill == ffffff ]] || continue
-        from=$(eval "echo $2")
-        [[ $hash == "${start_ink[$from]}" ]] || fail "$1: cell $c,$r does not show the start's $from"
-    done <"$work/cells"
+
+# screen_mismatches PATTERN [RULE]: reads the cells once and prints every cell whose fill is not
+# the pattern's, and every white cell that does not show the start's number from the cell that
+# RULE gives, an expression in c and r such as '$((3 - c)),$r'.
+screen_mismatches() {
+    local expected observed
+    expected=$("$grab" pattern "$1")
+    observed=$(cells)
+    echo "$observed" >"$work/cells"
+    local ec er efill c r fill hash from
+    while read -r ec er efill c r fill hash; do
+        [[ $fill == "$efill" ]] || echo "  cell $c,$r: fill $fill, expected $efill"
+        if [[ -n ${2:-} && $fill == ffffff ]]; then
+            from=$(eval "echo $2")
+            [[ $hash == "${start_ink[$from]}" ]] || echo "  cell $c,$r: not the start's number of $from"
+        fi
+    done < <(paste -d' ' <(echo "$expected") <(echo "$observed"))
+}
+
+# wait_screen DESCRIPTION PATTERN [RULE]: polls until the screen shows it, for up to 5 seconds.
+wait_screen() {
+    local i problems
+    for ((i = 0; i < 50; i++)); do
+        problems=$(screen_mismatches "$2" "${3:-}")
+        [[ -z $problems ]] && return 0
+        sleep 0.1
+    done
+    fail "$1:"
+    echo "$problems" >&2
 }
 
 # The grid lines where the cell size puts them: black 2-pixel outlines, shared lines 3 pixels
@@ -138,7 +143,7 @@ check_grid() {
 }
 
 # 1. The first paint: the starting arrangement, no cell filled, the grid for the outer height.
-wait_fills 0 "first paint"
+wait_screen "first paint" 0
 check_grid "first paint"
 read_start_ink
 distinct=$(cut -d' ' -f4 "$work/cells" | sort -u | wc -l)
@@ -147,30 +152,25 @@ distinct=$(cut -d' ' -f4 "$work/cells" | sort -u | wc -l)
 # 2. A click in the list colours the pattern; the Down key selects the next entry.
 read -r x y <<<"$(entry_xy 3)"
 click_at "$x" "$y"
-wait_fills 3 "click on entry 3"
-check_ink "entry 3" '$c,$r'
+wait_screen "click on entry 3" 3 '$c,$r'
 xdotool key Down
-wait_fills 4 "Down key to entry 4"
+wait_screen "Down key to entry 4" 4 '$c,$r'
 
-# 3. A button rearranges the numbers and keeps the pattern; the list keeps the focus.
+# 3. A button moves the numbers and keeps the pattern; the list keeps the focus.
 read -r x y <<<"$(button_xy S26)"
 click_at "$x" "$y"
-wait_fills 4 "S26 with entry 4"
-check_ink "S26 (mirror left to right)" '$((3 - c)),$r'
+wait_screen "S26, mirror left to right" 4 '$((3 - c)),$r'
 xdotool key Up
-wait_fills 3 "Up key after S26"
+wait_screen "Up key after S26" 3 '$((3 - c)),$r'
 
-# 4. The blank entry again: every cell white, the mirrored numbers; a double click on the
-# quarter turn makes a half turn.
+# 4. The blank entry again, every cell white; a double click on the quarter turn makes a half
+# turn.
 read -r x y <<<"$(entry_xy 0)"
 click_at "$x" "$y"
-wait_fills 0 "click on entry 0"
-check_ink "entry 0 after S26" '$((3 - c)),$r'
+wait_screen "click on entry 0" 0 '$((3 - c)),$r'
 read -r x y <<<"$(button_xy S8)"
 click_at "$x" "$y" 2
-sleep 0.5
-wait_fills 0 "double click on S8"
-check_ink "double click on S8 after S26" '$c,$((3 - r))'
+wait_screen "double click on S8" 0 '$c,$((3 - r))'
 check_grid "after the buttons"
 
 # 5. Closing through the window manager ends the program with exit code 0.
