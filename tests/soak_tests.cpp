@@ -1,0 +1,275 @@
+// The real window under a long, seeded stream of random user events on the offscreen platform.
+// After every event the square must still be a magic square of the numbers 1 to 16, the list's
+// selection an entry, and the paint box must show exactly a fresh drawing of that state.
+//
+// SOAK_EVENTS (default 300), SOAK_SEED (default 1) and SOAK_PICTURE_EVERY (default 1: compare
+// the picture after every event) choose the run; tools/soak.sh runs a long one.
+#include "patterns.h"
+#include "square.h"
+#include "squareview.h"
+#include "tbitmap.h"
+#include "texts.h"
+#include "tform10.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+std::uint64_t setting(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const qulonglong parsed = value.toULongLong(&ok);
+    return ok ? parsed : fallback;
+}
+
+// A paint box of the test's own, of PB4's size, for the fresh drawing to compare with.
+class ReferenceBox : public view::PaintSurface {
+public:
+    ReferenceBox(int width, int height) : screen_(width, height) {}
+    int width() const override { return screen_.width(); }
+    int height() const override { return screen_.height(); }
+    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
+    view::Canvas& canvas() override { return screen_.canvas(); }
+    QImage image() const { return screen_.image().convertToFormat(QImage::Format_RGB32); }
+
+private:
+    TBitmap screen_;
+};
+
+// What the user can do to the window.
+enum class Action {
+    ClickEntry,
+    Down,
+    Up,
+    Home,
+    End,
+    PageDown,
+    PageUp,
+    Type,
+    ClickButton,
+    DoubleClickButton,
+    MinimiseAndRestore,
+};
+constexpr int ActionCount = static_cast<int>(Action::MinimiseAndRestore) + 1;
+
+const char* actionName(Action action) {
+    static constexpr std::array<const char*, ActionCount> names = {"click on entry",
+                                                                   "Down",
+                                                                   "Up",
+                                                                   "Home",
+                                                                   "End",
+                                                                   "PageDown",
+                                                                   "PageUp",
+                                                                   "typing",
+                                                                   "button click",
+                                                                   "double click",
+                                                                   "minimise and restore"};
+    return names[static_cast<int>(action)];
+}
+
+// The square is the numbers 1 to 16, each once, every row, column and both diagonals making 34.
+testing::AssertionResult isMagic(const Arrangement& square) {
+    std::array<bool, 17> seen{};
+    for (const std::uint8_t number : square) {
+        if (number < 1 || number > 16 || seen[number])
+            return testing::AssertionFailure() << "number " << int(number) << " out of place";
+        seen[number] = true;
+    }
+    const auto at = [&](int column, int row) { return int(square[cellIndex(column, row)]); };
+    int main = 0, anti = 0;
+    for (int i = 0; i < 4; ++i) {
+        int row = 0, column = 0;
+        for (int j = 0; j < 4; ++j) {
+            row += at(j, i);
+            column += at(i, j);
+        }
+        if (row != 34 || column != 34)
+            return testing::AssertionFailure() << "row or column " << i << " does not make 34";
+        main += at(i, i);
+        anti += at(3 - i, i);
+    }
+    if (main != 34 || anti != 34)
+        return testing::AssertionFailure() << "a diagonal does not make 34";
+    return testing::AssertionSuccess();
+}
+
+// The half turn, (c, r) taking (3 - c, 3 - r): what two quarter turns give.
+Arrangement halfTurn(const Arrangement& square) {
+    Arrangement turned{};
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            turned[cellIndex(c, r)] = square[cellIndex(3 - c, 3 - r)];
+    return turned;
+}
+
+class Soak {
+public:
+    explicit Soak(std::uint64_t seed) : random_(seed) {
+        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
+        form_ = std::make_unique<TForm10>();
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    int pick(int count) { return static_cast<int>(random_() % static_cast<std::uint64_t>(count)); }
+
+    // One random event; the expectations that only this event allows are checked here.
+    Action step() {
+        const Action action = static_cast<Action>(pick(ActionCount));
+        TListBox& list = *form_->LB7;
+        const int before = list.ItemIndex();
+        const Arrangement square = Square;
+        switch (action) {
+        case Action::ClickEntry: {
+            const int entry = pick(PatternCount);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(entry)).center());
+            EXPECT_EQ(list.ItemIndex(), entry);
+            break;
+        }
+        case Action::Down:
+            QTest::keyClick(&list, Qt::Key_Down);
+            EXPECT_EQ(list.ItemIndex(), std::min(before + 1, PatternCount - 1));
+            break;
+        case Action::Up:
+            QTest::keyClick(&list, Qt::Key_Up);
+            EXPECT_EQ(list.ItemIndex(), std::max(before - 1, 0));
+            break;
+        case Action::Home:
+            QTest::keyClick(&list, Qt::Key_Home);
+            EXPECT_EQ(list.ItemIndex(), 0);
+            break;
+        case Action::End:
+            QTest::keyClick(&list, Qt::Key_End);
+            EXPECT_EQ(list.ItemIndex(), PatternCount - 1);
+            break;
+        // Every entry is visible, so a page reaches the end of the list.
+        case Action::PageDown:
+            QTest::keyClick(&list, Qt::Key_PageDown);
+            EXPECT_EQ(list.ItemIndex(), PatternCount - 1);
+            break;
+        case Action::PageUp:
+            QTest::keyClick(&list, Qt::Key_PageUp);
+            EXPECT_EQ(list.ItemIndex(), 0);
+            break;
+        case Action::Type: {
+            // Quick typing joins letters into one search; whatever it finds begins with the
+            // letter just typed.
+            const char letter = pick(2) == 0 ? 'v' : 'z';
+            QTest::keyClick(&list, letter);
+            const int now = list.ItemIndex();
+            if (now != before) {
+                EXPECT_EQ(patternText(now).front(), letter) << "entry " << now;
+            }
+            break;
+        }
+        case Action::ClickButton: {
+            QWidget* button = randomButton();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            EXPECT_EQ(list.ItemIndex(), before);
+            EXPECT_NE(Square, square) << "a symmetry operation left the square as it was";
+            break;
+        }
+        case Action::DoubleClickButton: {
+            QWidget* button = randomButton();
+            QTest::mouseDClick(form_->windowHandle(), Qt::LeftButton, {},
+                               button->mapTo(form_.get(), button->rect().center()));
+            EXPECT_EQ(list.ItemIndex(), before);
+            // Twice a mirroring ends where it began; twice the quarter turn is a half turn.
+            EXPECT_EQ(Square, button == form_->S8 ? halfTurn(square) : square);
+            break;
+        }
+        case Action::MinimiseAndRestore:
+            form_->showMinimized();
+            QApplication::processEvents();
+            form_->showNormal();
+            form_->activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(list.ItemIndex(), before);
+            EXPECT_EQ(Square, square);
+            break;
+        }
+        return action;
+    }
+
+    // The paint box as the screen shows it; reading it processes no events.
+    QImage shown() const {
+        const TPaintBox& box = *form_->PB4;
+        const QPoint at = box.mapTo(form_.get(), QPoint(0, 0));
+        return form_->screen()
+            ->grabWindow(form_->winId(), at.x(), at.y(), box.width(), box.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage fresh() const {
+        ReferenceBox box(form_->PB4->width(), form_->PB4->height());
+        paintSquare(box, form_->Height(), form_->LB7->ItemIndex());
+        return box.image();
+    }
+
+    int selection() const { return form_->LB7->ItemIndex(); }
+
+private:
+    QWidget* randomButton() {
+        const std::array<QWidget*, 5> buttons = {form_->S24, form_->S26, form_->S8, form_->S9,
+                                                 form_->S10};
+        return buttons[pick(5)];
+    }
+
+    std::mt19937_64 random_;
+    std::unique_ptr<TForm10> form_;
+};
+
+TEST(Soak, RandomUserEventsKeepTheSquareMagicAndTheDrawingTrue) {
+    const std::uint64_t events = setting("SOAK_EVENTS", 300);
+    const std::uint64_t seed = setting("SOAK_SEED", 1);
+    const std::uint64_t pictureEvery = std::max<std::uint64_t>(setting("SOAK_PICTURE_EVERY", 1), 1);
+
+    Soak soak(seed);
+    ASSERT_FALSE(testing::Test::HasFailure());
+    QElapsedTimer clock;
+    clock.start();
+    std::array<std::uint64_t, ActionCount> counts{};
+    std::uint64_t pictures = 0;
+    for (std::uint64_t event = 1; event <= events; ++event) {
+        const Action action = soak.step();
+        ++counts[static_cast<int>(action)];
+        const std::string where = "event " + std::to_string(event) + " (" + actionName(action) +
+                                  "), seed " + std::to_string(seed);
+        ASSERT_FALSE(testing::Test::HasFailure()) << where;
+        ASSERT_TRUE(isMagic(Square)) << where;
+        ASSERT_GE(soak.selection(), 0) << where;
+        ASSERT_LT(soak.selection(), PatternCount) << where;
+        if (event % pictureEvery == 0 || event == events) {
+            ++pictures;
+            ASSERT_TRUE(soak.shown() == soak.fresh())
+                << where << ": the paint box differs from a fresh drawing";
+        }
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    std::printf("soak: %llu events, seed %llu, %llu pictures compared, %.1f s, %.2f ms an event\n",
+                static_cast<unsigned long long>(events), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(pictures), seconds,
+                events > 0 ? 1000.0 * seconds / events : 0.0);
+    for (int a = 0; a < ActionCount; ++a)
+        std::printf("  %-22s %llu\n", actionName(static_cast<Action>(a)),
+                    static_cast<unsigned long long>(counts[a]));
+}
+
+} // namespace
