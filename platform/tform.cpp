@@ -47,6 +47,9 @@ void TForm::showEvent(QShowEvent* event) {
     fireEvent(OnShow, this);
     if (!shownBefore_) {
         shownBefore_ = true;
+        // The window manager's frame shows on the platform window, whose exposures and moves
+        // follow each change of it.
+        windowHandle()->installEventFilter(this);
         centreOnScreen();
     }
 }
@@ -56,28 +59,28 @@ void TForm::resizeEvent(QResizeEvent* event) {
     alignChildren(*this);
 }
 
-bool TForm::event(QEvent* event) {
-    const bool result = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ActivationChange:
-    case QEvent::WindowStateChange:
-    case QEvent::UpdateRequest:
-        followFrame();
-        break;
-    default:
-        break;
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+            followFrame();
+            break;
+        default:
+            break;
+        }
     }
-    return result;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::centreOnScreen() {
-    const QWindow* window = windowHandle();
-    const QSize outer = window != nullptr ? window->frameGeometry().size() : size();
+    QWindow* window = windowHandle();
+    const QSize outer = window->frameGeometry().size();
     centreWithFrame_ = outer == size();
+    // Placed by the frame's corner, so the window manager's own frame size counts.
     if (const QScreen* screen = this->screen())
-        move(centredPosition(screen->geometry(), outer));
+        window->setFramePosition(centredPosition(screen->geometry(), outer));
 }
 
 void TForm::followFrame() {
