@@ -241,6 +241,25 @@ TEST_F(SpeedButtonTest, GlyphCentredWithoutItsTransparentPixelsAndMovedWhileHeld
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SpeedButtonTest, RaisedEdgeOnlyWhileTheMouseIsOver) {
+    const QPoint away = panel->mapTo(&window.widget, QPoint(150, 150));
+    const QPoint over = button->mapTo(&window.widget, QPoint(11, 11));
+    QTest::mouseMove(window.widget.windowHandle(), away);
+    const QImage idle = onPanel();
+    EXPECT_EQ(idle.pixel(0, 11), Panel);
+    EXPECT_EQ(idle.pixel(22, 11), Panel);
+
+    QTest::mouseMove(window.widget.windowHandle(), over);
+    const QImage hovered = onPanel();
+    // Lighter at the top and left than at the bottom and right.
+    EXPECT_GT(qGray(hovered.pixel(0, 11)), qGray(hovered.pixel(22, 11)));
+    EXPECT_GT(qGray(hovered.pixel(11, 0)), qGray(hovered.pixel(11, 22)));
+    EXPECT_NE(hovered.pixel(22, 11), Panel);
+
+    QTest::mouseMove(window.widget.windowHandle(), away);
+    EXPECT_EQ(onPanel().pixel(22, 11), Panel);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Paint box
 
