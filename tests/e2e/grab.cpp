@@ -1,7 +1,6 @@
-// Reads the screen of an X server for the end-to-end test, the screenshot and the start-up
-// benchmark: colours at points, a signature of each cell of the drawn square, or a PNG crop;
-// and, to compare with, the fill that each cell should show for a pattern. All coordinates are
-// root-window pixels.
+// Reads the screen of an X server for the end-to-end test and the screenshot: colours at points,
+// a signature of each cell of the drawn square, or a PNG crop; and, to compare with, the fill
+// that each cell should show for a pattern. All coordinates are root-window pixels.
 #include "patterns.h"
 
 #include <QGuiApplication>

@@ -173,7 +173,17 @@ click_at "$x" "$y" 2
 wait_screen "double click on S8" 0 '$c,$((3 - r))'
 check_grid "after the buttons"
 
-# 5. Closing through the window manager ends the program with exit code 0.
+# 5. Minimised and restored, the window shows the same arrangement and entry again.
+read -r x y <<<"$(entry_xy 7)"
+click_at "$x" "$y"
+wait_screen "click on entry 7" 7 '$c,$((3 - r))'
+xdotool windowminimize --sync "$window"
+xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' || fail "the window did not minimise"
+# While the window manager maps it again, xdotool may miss the active window once and say so.
+xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window did not come back"
+wait_screen "minimised and restored" 7 '$c,$((3 - r))'
+
+# 6. Closing through the window manager ends the program with exit code 0.
 xdotool windowactivate --sync "$window" key alt+F4
 for ((i = 0; i < 100; i++)); do
     kill -0 "$program_pid" 2>/dev/null || break
