@@ -86,10 +86,7 @@ void TForm::centreOnScreen() {
 void TForm::followFrame() {
     if (!isVisible())
         return;
-    const QWindow* window = windowHandle();
-    if (window == nullptr)
-        return;
-    const QSize outer = window->frameGeometry().size();
+    const QSize outer = windowHandle()->frameGeometry().size();
     if (centreWithFrame_ && outer != size())
         centreOnScreen();
     // The square's size follows the outer height: draw again when the frame came or changed

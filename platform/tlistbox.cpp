@@ -4,6 +4,18 @@
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 
+namespace {
+
+// The height that shows whole rows only: the inside cut down to a multiple of the row height.
+int integralHeight(int height, int frameWidth, int itemHeight) {
+    const int inside = height - 2 * frameWidth;
+    if (itemHeight <= 0 || inside <= 0)
+        return height;
+    return inside / itemHeight * itemHeight + 2 * frameWidth;
+}
+
+} // namespace
+
 // Gives every row the list's item height.
 class TListBox::RowDelegate : public QStyledItemDelegate {
 public:
@@ -22,7 +34,6 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
-    setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new RowDelegate(*this));
 }
 
@@ -46,13 +57,6 @@ void TListBox::setIntegralHeight(bool integral) {
     fitHeight();
 }
 
-int TListBox::integralHeight(int height, int frameWidth, int itemHeight) {
-    const int inside = height - 2 * frameWidth;
-    if (itemHeight <= 0 || inside <= 0)
-        return height;
-    return inside / itemHeight * itemHeight + 2 * frameWidth;
-}
-
 void TListBox::fitHeight() {
     if (!integralHeight_)
         return;
@@ -73,12 +77,12 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
-    const int before = ItemIndex();
+    // Only the left button selects.
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mousePressEvent(event);
     // A click on an entry is a selection even when it was selected already.
-    const bool onEntry =
-        event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
-    if (onEntry || ItemIndex() != before)
+    if (indexAt(event->position().toPoint()).isValid())
         fireEvent(OnClick, this);
 }
 

@@ -22,9 +22,6 @@ public:
     void setItemHeight(int height);
     void setIntegralHeight(bool integral);
 
-    // The height that shows whole rows only: the inside cut down to a multiple of the row height.
-    static int integralHeight(int height, int frameWidth, int itemHeight);
-
     TNotifyEvent OnClick;
 
 protected:

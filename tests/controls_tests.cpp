@@ -96,6 +96,11 @@ TEST_F(ListBoxTest, MouseClickOnAnEntrySelectsItAndRaisesOnClickOnce) {
     // A control-click cannot clear the selection.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(6));
     EXPECT_EQ(list->ItemIndex(), 6);
+    // The right button selects nothing.
+    const std::size_t before = clicks.size();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCentre(9));
+    EXPECT_EQ(list->ItemIndex(), 6);
+    EXPECT_EQ(clicks.size(), before);
 }
 
 TEST_F(ListBoxTest, KeyboardSelectionsRaiseOnClick) {
