@@ -178,8 +178,6 @@ public:
     std::map<std::string, Median> medians;
 };
 
-constexpr int Repetitions = 21;
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,15 +200,16 @@ int main(int argc, char** argv) {
                                      std::string(subject.program), std::string(subject.argument))
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(Repetitions)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     }
 
-    // The two take turns, so a slow spell of the machine falls on both alike.
-    std::vector<char*> args(argv, argv + argc);
+    // Defaults that the command line can override: 21 starts of each, the three taking turns
+    // so that a slow spell of the machine falls on all alike.
     std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave.data());
+    std::string repetitions = "--benchmark_repetitions=21";
+    std::vector<char*> args{argv[0], interleave.data(), repetitions.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     MedianReporter reporter;
