@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 // The built-in pictures as the program ships them (from the embedded resources), read back
 // byte by byte, and the two loaders that the window uses for them.
@@ -136,6 +138,11 @@ struct DamagedJpeg {
     const char* message; // part of libjpeg's text
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamagedJpeg& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const DamagedJpeg kDamaged[] = {
     {"empty", [](QByteArray, const JpegLayout&) { return QByteArray(); }, false, "Empty input"},
     {"not a JPEG", [](QByteArray, const JpegLayout&) { return QByteArray("BM6\0\0\0", 6); }, false,
@@ -230,6 +237,10 @@ struct GlyphSpec {
     std::vector<QRgb> shows; // colours the glyph must have
 };
 
+void PrintTo(const GlyphSpec& c, std::ostream* os) {
+    *os << c.file;
+}
+
 const GlyphSpec kGlyphs[] = {
     {"glyph1.bmp", 18, kSilver, {qRgb(0, 191, 191), qRgb(0, 0, 0)}},
     {"glyph2.bmp", 18, kSilver, {qRgb(0, 191, 191), qRgb(0, 0, 0)}},
@@ -303,6 +314,10 @@ struct MalformedBmp {
     const char* name;
     QByteArray (*damage)(QByteArray bmp);
 };
+
+void PrintTo(const MalformedBmp& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const MalformedBmp kMalformed[] = {
     {"empty", [](QByteArray) { return QByteArray(); }},

@@ -8,6 +8,7 @@
 #include <climits>
 #include <functional>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +124,11 @@ struct SingleOperation {
     Rows rows;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SingleOperation& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SymmetryTable : public testing::TestWithParam<SingleOperation> {};
 
 TEST_P(SymmetryTable, RearrangesTheStartAsTabled) {
@@ -165,7 +171,8 @@ TEST(Symmetry, HalfAndClockwiseQuarterTurnsAsTabled) {
 
 TEST(Symmetry, OrdersOfTheOperations) {
     const Arrangement start = after({});
-    for (Operation mirror : {FlipTopBottom, FlipLeftRight, MirrorMainDiagonal, MirrorAntiDiagonal}) {
+    for (Operation mirror :
+         {FlipTopBottom, FlipLeftRight, MirrorMainDiagonal, MirrorAntiDiagonal}) {
         EXPECT_NE(after({mirror}), start);
         EXPECT_EQ(after({mirror, mirror}), start);
     }
@@ -183,9 +190,9 @@ TEST(Symmetry, CompositionsAgree) {
     const Operation Q = RotateQuarterTurn, TB = FlipTopBottom, LR = FlipLeftRight,
                     MD = MirrorMainDiagonal, AD = MirrorAntiDiagonal;
     const std::vector<Equal> cases = {
-        {{Q, Q}, {TB, LR}}, {{Q, Q}, {LR, TB}}, {{Q, Q}, {MD, AD}}, {{Q, Q}, {AD, MD}},
-        {{Q}, {TB, AD}},    {{Q}, {MD, TB}},    {{Q}, {LR, MD}},    {{Q}, {AD, LR}},
-        {{Q, Q, Q}, {TB, MD}},
+        {{Q, Q}, {TB, LR}}, {{Q, Q}, {LR, TB}}, {{Q, Q}, {MD, AD}},
+        {{Q, Q}, {AD, MD}}, {{Q}, {TB, AD}},    {{Q}, {MD, TB}},
+        {{Q}, {LR, MD}},    {{Q}, {AD, LR}},    {{Q, Q, Q}, {TB, MD}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(after(cases[i].left), after(cases[i].right)) << "case " << i;
@@ -261,8 +268,9 @@ TEST(Patterns, ColumnsRowsDiagonalsAndQuadrantsFollowTheirRule) {
         for (int r = 0; r < 4; ++r) {
             EXPECT_EQ(PatternCellSlot(1, c, r), c);
             EXPECT_EQ(PatternCellSlot(2, c, r), r);
-            const CellColorSlot diagonal =
-                c == r ? CellColorSlot{0} : c == 3 - r ? CellColorSlot{1} : std::nullopt;
+            const CellColorSlot diagonal = c == r       ? CellColorSlot{0}
+                                           : c == 3 - r ? CellColorSlot{1}
+                                                        : std::nullopt;
             EXPECT_EQ(PatternCellSlot(3, c, r), diagonal);
             const int quadrant[2][2] = {{0, 3}, {1, 2}}; // [right half][lower half]
             EXPECT_EQ(PatternCellSlot(10, c, r), quadrant[c / 2][r / 2]);
