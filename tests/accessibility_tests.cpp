@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, CellsAndDescriptionFollowSelectionsAndOperations) {
 
     QTest::keyClick(form->LB7, Qt::Key_End);
     EXPECT_TRUE(description().startsWith(QString::fromUtf8(patternText(17)) + ':'));
-    EXPECT_EQ(cell(0, 0).contains(QStringLiteral("Gruppe")), false);
+    EXPECT_FALSE(cell(0, 0).contains(QStringLiteral("Gruppe")));
     expectCellsFollowTheSquare("the last entry");
 
     QTest::keyClick(form->LB7, Qt::Key_Home);
