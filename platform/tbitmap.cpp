@@ -1,5 +1,18 @@
 #include "tbitmap.h"
 
+#include <string>
+
+namespace {
+
+// The raster engine paints on nothing wider or higher than this.
+constexpr int MaxSide = 32767;
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+} // namespace
+
 TBitmap::TBitmap(int width, int height) : width_(width), height_(height) {
     allocate();
 }
@@ -26,11 +39,16 @@ TCanvas& TBitmap::canvas() {
 }
 
 void TBitmap::allocate() {
-    if (width_ <= 0 || height_ <= 0) {
-        image_ = QImage();
-        return;
-    }
     // The canvas refers to image_ itself, so it follows the new size.
+    image_ = QImage();
+    if (width_ <= 0 || height_ <= 0)
+        return;
+    if (width_ > MaxSide || height_ > MaxSide)
+        throw EBitmapError("Eine Bitmap von " + sizeText(width_, height_) +
+                           " Pixeln ist zu groß zum Zeichnen.");
     image_ = QImage(width_, height_, QImage::Format_ARGB32_Premultiplied);
+    if (image_.isNull())
+        throw EBitmapError("Kein Speicher für eine Bitmap von " + sizeText(width_, height_) +
+                           " Pixeln.");
     image_.fill(Qt::white);
 }

@@ -177,6 +177,30 @@ TEST(TBitmapSizing, IsWhiteInEveryPixelOnceBothSizesAreSet) {
             ASSERT_EQ(pixel(image, x, y), White);
 }
 
+TEST(TBitmapSizing, SizeBeyondTheRasterEngineThrowsAndLeavesNoImage) {
+    TBitmap bitmap;
+    bitmap.setWidth(40000);
+    EXPECT_THROW(bitmap.setHeight(2), EBitmapError);
+    EXPECT_TRUE(bitmap.image().isNull());
+    // The same bitmap takes a size it can have afterwards.
+    bitmap.setWidth(3);
+    EXPECT_EQ(bitmap.image().size(), QSize(3, 2));
+}
+
+// A paint box too wide for any bitmap: the drawing ends with the failure, and nothing reaches
+// the paint box.
+TEST(SquarePicture, BitmapThatCannotBeHadFailsTheDrawingAndLeavesTheBoxAlone) {
+    class TooWide : public ImagePaintBox {
+    public:
+        TooWide() : ImagePaintBox(20, 20) {}
+        int width() const override { return 40000; }
+    } box;
+    ResetSquare();
+    const QImage before = box.image().copy();
+    EXPECT_THROW(paintSquare(box, 724, 1), EBitmapError);
+    EXPECT_EQ(box.image(), before);
+}
+
 TEST(TCanvasRectangle, CoversX1ToX2MinusOneWithTheOutlineInside) {
     const QRgb behind = qRgb(0, 0, 255);
     struct Case {

@@ -475,4 +475,35 @@ TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     expectShows(2, "after the error box");
 }
 
+TEST_F(WindowTest, SquareThatCannotBeDrawnShowsTheErrorBoxAndTheProgramGoesOn) {
+    clickEntry(1);
+    const QRect bounds = form->PB4->geometry();
+    // Wider than any bitmap the raster engine paints on: PB4P's bitmap cannot be had.
+    form->PB4->setGeometry(bounds.x(), bounds.y(), 40000, 1);
+
+    ErrorBoxWatcher watcher;
+    // Back at its size while the box is open, the paint box paints again once the box has gone.
+    watcher.beforeOk = [&] { form->PB4->setGeometry(bounds); };
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { watcher.poll(); });
+    timer.start(20);
+    clickEntry(3);
+    QElapsedTimer waited;
+    waited.start();
+    while (watcher.seen == 0 && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    QTest::qWait(200);
+    timer.stop();
+
+    ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
+    EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
+    EXPECT_TRUE(watcher.hadOk);
+    EXPECT_TRUE(watcher.text.contains("40000")) << watcher.text.toStdString();
+
+    // The selection the failed drawing was for stays, and the next drawing shows it.
+    EXPECT_EQ(form->LB7->ItemIndex(), 3);
+    clickEntry(4);
+    expectShows(4, "after the error box");
+}
+
 } // namespace
