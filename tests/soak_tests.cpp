@@ -1,11 +1,13 @@
 // The real window under a long, seeded stream of random user events on the offscreen platform.
 // After every event the square must still be a magic square of the numbers 1 to 16, the list's
-// selection an entry, and the paint box must show exactly a fresh drawing of that state.
+// selection an entry, screen readers told of every change, and the paint box must show exactly
+// a fresh drawing of that state.
 //
 // SOAK_EVENTS (default 300), SOAK_SEED (default 1) and SOAK_PICTURE_EVERY (default 1: compare
 // the picture after every event) choose the run; tools/soak.sh runs a long one.
 #include "patterns.h"
 #include "square.h"
+#include "squareaccessible.h"
 #include "squareview.h"
 #include "tbitmap.h"
 #include "texts.h"
@@ -225,6 +227,12 @@ public:
 
     int selection() const { return form_->LB7->ItemIndex(); }
 
+    // Whatever changed was drawn, and the drawing told screen readers: nothing is left to tell.
+    bool screenReadersUpToDate() const {
+        const SquareAnnouncement told = announceSquare(*form_->PB4);
+        return told.cells.empty() && !told.table && !told.description;
+    }
+
 private:
     QWidget* randomButton() {
         const std::array<QWidget*, 5> buttons = {form_->S24, form_->S26, form_->S8, form_->S9,
@@ -256,6 +264,7 @@ TEST(Soak, RandomUserEventsKeepTheSquareMagicAndTheDrawingTrue) {
         ASSERT_TRUE(isMagic(Square)) << where;
         ASSERT_GE(soak.selection(), 0) << where;
         ASSERT_LT(soak.selection(), PatternCount) << where;
+        ASSERT_TRUE(soak.screenReadersUpToDate()) << where;
         if (event % pictureEvery == 0 || event == events) {
             ++pictures;
             ASSERT_TRUE(soak.shown() == soak.fresh())
