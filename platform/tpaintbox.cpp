@@ -13,7 +13,7 @@ public:
 
     void Draw(int x, int y, view::Bitmap& bitmap) override {
         TCanvas::Draw(x, y, bitmap);
-        box_.pictureDrawn();
+        box_.showDrawnPicture();
     }
 
 private:
@@ -33,12 +33,13 @@ TCanvas& TPaintBox::canvas() {
     return *canvas_;
 }
 
-void TPaintBox::pictureDrawn() {
-    if (inPaintEvent_)
-        return;
-    showOnly_ = true;
-    repaint();
-    showOnly_ = false;
+void TPaintBox::showDrawnPicture() {
+    if (!inPaintEvent_) {
+        showOnly_ = true;
+        repaint();
+        showOnly_ = false;
+    }
+    emit pictureDrawn();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -26,6 +26,10 @@ public:
 
     TNotifyEvent OnPaint;
 
+signals:
+    // A new picture has been drawn onto the box, inside a paint event or outside one.
+    void pictureDrawn();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -33,7 +37,7 @@ protected:
 private:
     class BoxCanvas;
 
-    void pictureDrawn();
+    void showDrawnPicture();
 
     QImage picture_;
     std::unique_ptr<BoxCanvas> canvas_;

@@ -113,6 +113,8 @@ TForm10::TForm10() {
     S8->OnClick = handler(this, &TForm10::Sp8C);
     S9->OnClick = handler(this, &TForm10::Sp9C);
     S10->OnClick = handler(this, &TForm10::S10C);
+    // Screen readers hear of each new drawing of the square.
+    connect(PB4, &TPaintBox::pictureDrawn, this, [this] { announceSquare(*PB4); });
 
     // Last, once every control exists: naming one already asks for its accessible interface.
     LB7->setAccessibleName(QString::fromUtf8(texts::accessible::PatternList.data(),
@@ -158,5 +160,4 @@ void TForm10::S10C(TObject* Sender) {
 
 void TForm10::PB4P(TObject*) {
     paintSquare(*PB4, Height(), LB7->ItemIndex());
-    announceSquare(*PB4);
 }
