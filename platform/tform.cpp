@@ -34,8 +34,7 @@ void TForm::setColor(Color color) {
 
 int TForm::Height() const {
     // The platform window knows the frame as soon as the window manager has reported it.
-    const QWindow* window = windowHandle();
-    reportedHeight_ = window != nullptr ? window->frameGeometry().height() : height();
+    reportedHeight_ = outerSize().height();
     return *reportedHeight_;
 }
 
@@ -74,9 +73,17 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QSize TForm::outerSize() const {
+    const QWindow* window = windowHandle();
+    const QSize frame = window != nullptr ? window->frameGeometry().size() : QSize();
+    // Until the platform window has its geometry, the frame may read as empty; it is never
+    // smaller than the client area.
+    return frame.expandedTo(size());
+}
+
 void TForm::centreOnScreen() {
     QWindow* window = windowHandle();
-    const QSize outer = window->frameGeometry().size();
+    const QSize outer = outerSize();
     centreWithFrame_ = outer == size();
     // Placed by the frame's corner, so the window manager's own frame size counts.
     if (const QScreen* screen = this->screen())
@@ -86,7 +93,7 @@ void TForm::centreOnScreen() {
 void TForm::followFrame() {
     if (!isVisible())
         return;
-    const QSize outer = windowHandle()->frameGeometry().size();
+    const QSize outer = outerSize();
     if (centreWithFrame_ && outer != size())
         centreOnScreen();
     // The square's size follows the outer height: draw again when the frame came or changed

@@ -40,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSize outerSize() const;
     void centreOnScreen();
     void followFrame();
 
