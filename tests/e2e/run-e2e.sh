@@ -178,7 +178,16 @@ read -r x y <<<"$(entry_xy 7)"
 click_at "$x" "$y"
 wait_screen "click on entry 7" 7 '$c,$((3 - r))'
 xdotool windowminimize --sync "$window"
-xprop -id "$window" WM_STATE | grep -q 'window state: Iconic' || fail "the window did not minimise"
+# The window manager may mark the window iconic a moment after it has unmapped it.
+iconic=
+for ((i = 0; i < 50; i++)); do
+    if xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; then
+        iconic=yes
+        break
+    fi
+    sleep 0.1
+done
+[[ -n $iconic ]] || fail "the window did not minimise"
 # While the window manager maps it again, xdotool may miss the active window once and say so.
 xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window did not come back"
 wait_screen "minimised and restored" 7 '$c,$((3 - r))'
