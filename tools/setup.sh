@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing from Debian's packages, builds, and then either starts the program
-# ("run") or runs every test ("test"). Safe to run again: it installs and rebuilds only what is
-# missing or out of date.
+# ("run") or runs every test ("test"), in the release build and again in the sanitizer build.
+# Safe to run again: it installs and rebuilds only what is missing or out of date.
 set -euo pipefail
 
 mode=${1:-}
@@ -49,3 +49,8 @@ if [[ "$mode" == run ]]; then
 fi
 
 ctest --preset release
+
+# The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
