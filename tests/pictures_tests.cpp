@@ -1,4 +1,5 @@
 #include "glyph.h"
+#include "icon.h"
 #include "tjpegimage.h"
 
 #include <QFile>
@@ -39,6 +40,10 @@ std::uint32_t le32(const QByteArray& b, qsizetype at) {
 void putLe32(QByteArray& b, qsizetype at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+}
+void putLe16(QByteArray& b, qsizetype at, unsigned value) {
+    b[at] = static_cast<char>(value & 0xFF);
+    b[at + 1] = static_cast<char>(value >> 8 & 0xFF);
 }
 
 // --- The engraving's file format ---------------------------------------------------------
@@ -372,7 +377,7 @@ class MalformedBmpTest : public testing::TestWithParam<MalformedBmp> {};
 
 TEST_P(MalformedBmpTest, IsRejected) {
     const QByteArray bad = GetParam().damage(resource("glyph1.bmp"));
-    EXPECT_THROW(loadGlyph(bad), EGlyphError);
+    EXPECT_THROW(loadGlyph(bad), EBitmapError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, MalformedBmpTest, testing::ValuesIn(kMalformed),
@@ -386,6 +391,33 @@ INSTANTIATE_TEST_SUITE_P(Pictures, MalformedBmpTest, testing::ValuesIn(kMalforme
 
 // --- The icon -----------------------------------------------------------------------------
 
+// The icon's one image: an info header, 256 palette entries, 64 rows of colour indexes and 64
+// rows of mask bits, both stored bottom-up.
+constexpr std::uint32_t kIconImageBytes = 40 + 256 * 4 + 64 * 64 + 64 * 8;
+constexpr qsizetype kIconImageAt = 6 + 16;
+
+// The icon's pixels read straight from its bytes, in the layout the first test below checks.
+class IconBytes {
+public:
+    explicit IconBytes(const QByteArray& ico) : ico_(ico) {}
+
+    bool transparent(int x, int y) const {
+        return (u8(ico_, kMask + (63 - y) * 8 + x / 8) >> (7 - x % 8) & 1) != 0;
+    }
+    QRgb colour(int x, int y) const {
+        const qsizetype entry = kPalette + 4 * u8(ico_, kColours + (63 - y) * 64 + x);
+        return qRgb(static_cast<int>(u8(ico_, entry + 2)), static_cast<int>(u8(ico_, entry + 1)),
+                    static_cast<int>(u8(ico_, entry)));
+    }
+
+private:
+    static constexpr qsizetype kPalette = kIconImageAt + 40;
+    static constexpr qsizetype kColours = kPalette + 256 * 4;
+    static constexpr qsizetype kMask = kColours + 64 * 64;
+
+    const QByteArray& ico_;
+};
+
 TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
     const QByteArray ico = resource("mainicon.ico");
     ASSERT_GE(ico.size(), 6 + 16);
@@ -396,11 +428,10 @@ TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
     EXPECT_EQ(u8(ico, 7), 64u);
     EXPECT_EQ(u8(ico, 8), 0u) << "256 colours";
     EXPECT_EQ(le16(ico, 12), 8u);
-    const std::uint32_t bytes = le32(ico, 14);
+    ASSERT_EQ(le32(ico, 14), kIconImageBytes);
     const std::uint32_t offset = le32(ico, 18);
-    constexpr std::uint32_t kImageBytes = 40 + 256 * 4 + 64 * 64 + 64 * 8;
-    ASSERT_EQ(bytes, kImageBytes);
-    ASSERT_EQ(offset + bytes, static_cast<std::uint32_t>(ico.size()));
+    ASSERT_EQ(offset, static_cast<std::uint32_t>(kIconImageAt));
+    ASSERT_EQ(offset + kIconImageBytes, static_cast<std::uint32_t>(ico.size()));
 
     EXPECT_EQ(le32(ico, offset), 40u);
     EXPECT_EQ(le32(ico, offset + 4), 64u);
@@ -408,18 +439,9 @@ TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
     EXPECT_EQ(le16(ico, offset + 14), 8u);
     EXPECT_EQ(le32(ico, offset + 16), 0u);
 
-    const qsizetype palette = offset + 40;
-    const qsizetype colours = palette + 256 * 4;
-    const qsizetype mask = colours + 64 * 64;
-    // Rows are stored bottom-up in both the colours and the mask.
-    const auto transparent = [&](int x, int y) {
-        return (u8(ico, mask + (63 - y) * 8 + x / 8) >> (7 - x % 8) & 1) != 0;
-    };
-    const auto colour = [&](int x, int y) {
-        const qsizetype entry = palette + 4 * u8(ico, colours + (63 - y) * 64 + x);
-        return qRgb(static_cast<int>(u8(ico, entry + 2)), static_cast<int>(u8(ico, entry + 1)),
-                    static_cast<int>(u8(ico, entry)));
-    };
+    const IconBytes pixels(ico);
+    const auto transparent = [&](int x, int y) { return pixels.transparent(x, y); };
+    const auto colour = [&](int x, int y) { return pixels.colour(x, y); };
     EXPECT_TRUE(transparent(0, 0) && transparent(63, 0) && transparent(0, 63) &&
                 transparent(63, 63));
     EXPECT_FALSE(transparent(32, 32));
@@ -439,6 +461,209 @@ TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
     EXPECT_EQ(orange, opaque) << "oranges and browns only";
     EXPECT_GE(shades.size(), 8) << "shaded";
 }
+
+// --- Reading it ---------------------------------------------------------------------------
+
+TEST(LoadIcon, MaskedPixelsAreTransparentAndTheOthersOpaqueInTheirPaletteColour) {
+    const QByteArray ico = resource("mainicon.ico");
+    ASSERT_EQ(ico.size(), kIconImageAt + kIconImageBytes);
+    const IconBytes file(ico);
+    const QImage icon = loadIcon(ico);
+    ASSERT_EQ(icon.size(), QSize(64, 64));
+    EXPECT_EQ(icon.format(), QImage::Format_ARGB32);
+    int transparent = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb got = icon.pixel(x, y);
+            if (file.transparent(x, y)) {
+                ++transparent;
+                EXPECT_EQ(qAlpha(got), 0) << x << "," << y;
+            } else {
+                EXPECT_EQ(got, file.colour(x, y) | 0xFF000000u) << x << "," << y;
+            }
+        }
+    EXPECT_GT(transparent, 0);
+    EXPECT_LT(transparent, 64 * 64);
+}
+
+// Qt's own icon reader, an independent decoding of the same file.
+TEST(LoadIcon, AgreesWithQtsIconReader) {
+    const QByteArray ico = resource("mainicon.ico");
+    const QImage qt = QImage::fromData(ico, "ICO").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(qt.size(), QSize(64, 64));
+    const QImage icon = loadIcon(ico);
+    ASSERT_EQ(icon.size(), qt.size());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb want = qt.pixel(x, y);
+            const QRgb got = icon.pixel(x, y);
+            EXPECT_EQ(qAlpha(got), qAlpha(want)) << x << "," << y;
+            if (qAlpha(want) != 0) {
+                EXPECT_EQ(got, want) << x << "," << y;
+            }
+        }
+}
+
+// Icon files put together from images: the shipped icon's and glyph 1's, and a stand-in for an
+// image that must not be read.
+struct IconImage {
+    int side;
+    QByteArray data;
+};
+
+QByteArray makeIcon(const std::vector<IconImage>& images) {
+    const auto count = static_cast<qsizetype>(images.size());
+    QByteArray ico(6 + 16 * count, '\0');
+    putLe16(ico, 2, 1);
+    putLe16(ico, 4, static_cast<unsigned>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const IconImage& image = images[static_cast<std::size_t>(i)];
+        ico[entry] = ico[entry + 1] = static_cast<char>(image.side % 256); // 256 is written 0
+        putLe16(ico, entry + 4, 1);
+        putLe32(ico, entry + 8, static_cast<std::uint32_t>(image.data.size()));
+        putLe32(ico, entry + 12, static_cast<std::uint32_t>(ico.size()));
+        ico.append(image.data);
+    }
+    return ico;
+}
+
+IconImage shippedIconImage() {
+    return {64, resource("mainicon.ico").mid(kIconImageAt)};
+}
+
+// Glyph 1 (18 x 18, 16 colours) as an icon image: its info header with the height counting the
+// mask rows too, its palette and pixels, and a mask that hides its background colour.
+IconImage glyphIconImage() {
+    const QByteArray bmp = resource("glyph1.bmp");
+    QByteArray image = bmp.mid(14);
+    putLe32(image, 8, 2 * 18);
+    const QImage file = QImage::fromData(bmp, "BMP");
+    const QRgb background = file.pixel(0, 17);
+    for (int y = 17; y >= 0; --y) {
+        QByteArray row(4, '\0'); // 18 bits, padded to four bytes
+        for (int x = 0; x < 18; ++x)
+            if (file.pixel(x, y) == background)
+                row[x / 8] = static_cast<char>(row[x / 8] | 0x80 >> x % 8);
+        image.append(row);
+    }
+    return {18, image};
+}
+
+IconImage unreadableImage(int side) {
+    return {side, QByteArray("\x89PNG\r\n\x1a\n", 8)};
+}
+
+TEST(LoadIcon, ReadsA16ColourImageLikeTheGlyphLoader) {
+    EXPECT_EQ(loadIcon(makeIcon({glyphIconImage()})), loadGlyph(resource("glyph1.bmp")));
+}
+
+TEST(LoadIcon, TakesThe64By64ImageOrElseTheLargest) {
+    const QImage shipped = loadIcon(makeIcon({shippedIconImage()}));
+    const QImage glyph = loadIcon(makeIcon({glyphIconImage()}));
+    EXPECT_EQ(loadIcon(makeIcon({unreadableImage(256), shippedIconImage(), glyphIconImage()})),
+              shipped);
+    EXPECT_EQ(loadIcon(makeIcon({glyphIconImage(), unreadableImage(128), shippedIconImage()})),
+              shipped);
+    EXPECT_EQ(loadIcon(makeIcon({unreadableImage(16), glyphIconImage(), unreadableImage(2)})),
+              glyph);
+}
+
+// Damage to the shipped icon. Where an image is cut short, its directory entry is shortened
+// with it, so that the image's own parts are what runs out.
+QByteArray cutImage(QByteArray ico, qsizetype length) {
+    putLe32(ico, 14, static_cast<std::uint32_t>(length));
+    return ico.left(kIconImageAt + length);
+}
+
+struct MalformedIco {
+    const char* name;
+    QByteArray (*damage)(QByteArray ico);
+};
+
+void PrintTo(const MalformedIco& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const MalformedIco kMalformedIcons[] = {
+    {"empty", [](QByteArray) { return QByteArray(); }},
+    {"a cursor",
+     [](QByteArray ico) {
+         putLe16(ico, 2, 2);
+         return ico;
+     }},
+    {"no image",
+     [](QByteArray ico) {
+         putLe16(ico, 4, 0);
+         return ico;
+     }},
+    {"cut in the directory", [](QByteArray ico) { return ico.left(6 + 10); }},
+    {"image beyond the end",
+     [](QByteArray ico) {
+         putLe32(ico, 18, 0xFFFFFFF0u);
+         return ico;
+     }},
+    {"image longer than the file",
+     [](QByteArray ico) {
+         putLe32(ico, 14, kIconImageBytes + 1);
+         return ico;
+     }},
+    {"PNG-compressed image",
+     [](QByteArray ico) { return ico.replace(kIconImageAt, 8, "\x89PNG\r\n\x1a\n"); }},
+    {"directory size differs from the image's",
+     [](QByteArray ico) {
+         ico[6] = ico[7] = 32;
+         return ico;
+     }},
+    {"height without the mask rows",
+     [](QByteArray ico) {
+         putLe32(ico, kIconImageAt + 8, 64);
+         return ico;
+     }},
+    {"32 bits per pixel",
+     [](QByteArray ico) {
+         putLe16(ico, kIconImageAt + 14, 32);
+         return ico;
+     }},
+    {"run-length compressed",
+     [](QByteArray ico) {
+         putLe32(ico, kIconImageAt + 16, 1);
+         return ico;
+     }},
+    {"more than 256 palette entries",
+     [](QByteArray ico) {
+         putLe32(ico, kIconImageAt + 32, 257);
+         return ico;
+     }},
+    {"cut in the info header", [](QByteArray ico) { return cutImage(ico, 20); }},
+    {"cut in the palette", [](QByteArray ico) { return cutImage(ico, 40 + 500); }},
+    {"cut in the colours", [](QByteArray ico) { return cutImage(ico, 40 + 1024 + 2000); }},
+    {"cut in the mask", [](QByteArray ico) { return cutImage(ico, kIconImageBytes - 1); }},
+    // A one-entry palette, the pixels left as they were: the star's colours are not in it.
+    {"index outside the palette",
+     [](QByteArray ico) {
+         putLe32(ico, kIconImageAt + 32, 1);
+         ico.remove(kIconImageAt + 40 + 4, 255 * 4);
+         putLe32(ico, 14, kIconImageBytes - 255 * 4);
+         return ico;
+     }},
+};
+
+class MalformedIcoTest : public testing::TestWithParam<MalformedIco> {};
+
+TEST_P(MalformedIcoTest, IsRejected) {
+    const QByteArray bad = GetParam().damage(resource("mainicon.ico"));
+    EXPECT_THROW(loadIcon(bad), EBitmapError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MalformedIcoTest, testing::ValuesIn(kMalformedIcons),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST(MainIcon, DesktopPngIs64By64WithAlpha) {
     const QImage png(QStringLiteral(MQ_RESOURCE_DIR "/magisches-quadrat.png"));
