@@ -1,6 +1,7 @@
 #include "tform10.h"
 
 #include "glyph.h"
+#include "icon.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareaccessible.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 
 #include <stdexcept>
 
@@ -50,7 +52,9 @@ TForm10::TForm10() {
     setClientSize(1008, 695);
     setColor(clBtnFace);
     setFont(windowFont(false));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.ico")));
+    // Our own reader: Qt would load its image-format plugin for the .ico at start-up.
+    setWindowIcon(QIcon(
+        QPixmap::fromImage(loadIcon(resourceBytes(QStringLiteral(":/pictures/mainicon.ico"))))));
 
     P8 = new TPanel(this);
     P8->setGeometry(0, 0, 1008, 695);
