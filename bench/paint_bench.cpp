@@ -1,6 +1,6 @@
+#include "bitmappaintbox.h"
 #include "square.h"
 #include "squareview.h"
-#include "tbitmap.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,20 +23,6 @@ constexpr int Side = 695;
 constexpr int OuterHeight = 724;
 constexpr SumPattern FourColumns = 1;
 
-class ImagePaintBox : public view::PaintSurface {
-public:
-    ImagePaintBox() : screen_(Side, Side) {}
-
-    int width() const override { return screen_.width(); }
-    int height() const override { return screen_.height(); }
-    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
-    view::Canvas& canvas() override { return screen_.canvas(); }
-    const QImage& image() const { return screen_.image(); }
-
-private:
-    TBitmap screen_;
-};
-
 void Baseline(benchmark::State& state) {
     QImage screen(Side, Side, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -52,7 +38,7 @@ void Baseline(benchmark::State& state) {
 
 void PaintSquare(benchmark::State& state) {
     ResetSquare();
-    ImagePaintBox box;
+    BitmapPaintBox box(Side, Side);
     for (auto _ : state) {
         paintSquare(box, OuterHeight, FourColumns);
         benchmark::DoNotOptimize(box.image().constBits());

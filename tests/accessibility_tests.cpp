@@ -1,6 +1,7 @@
 // The main window through Qt's accessibility interface, as a screen reader reads it, on the
 // offscreen platform: the controls' names, and the drawing of the square as a 4 × 4 table whose
 // cells and description follow the user's selections and the symmetry buttons.
+#include "mainwindow.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareaccessible.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-// Hw × 37 / 200 rounded half to even, in integers.
-int expectedCellSize(int outerHeight) {
-    const int numerator = outerHeight * 37;
-    int quotient = numerator / 200;
-    const int remainder = numerator % 200;
-    if (remainder > 100 || (remainder == 100 && quotient % 2 == 1))
-        ++quotient;
-    return quotient;
-}
-
 QString name(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
@@ -40,12 +31,8 @@ QString name(QObject* object) {
 class AccessibilityTest : public testing::Test {
 protected:
     void SetUp() override {
-        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
-        form = std::make_unique<TForm10>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form = showMainWindow();
+        ASSERT_NE(form, nullptr);
         table = QAccessible::queryAccessibleInterface(form->PB4);
         ASSERT_NE(table, nullptr);
         ASSERT_NE(table->tableInterface(), nullptr) << "the drawing is no table";
@@ -85,14 +72,7 @@ protected:
         }
     }
 
-    // The paint box as the screen shows it; reading it processes no events.
-    QImage shown() const {
-        const QPoint at = form->PB4->mapTo(form.get(), QPoint(0, 0));
-        return form->screen()
-            ->grabWindow(form->winId(), at.x(), at.y(), form->PB4->width(), form->PB4->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage shown() const { return shownPaintBox(*form); }
 
     std::unique_ptr<TForm10> form;
     QAccessibleInterface* table = nullptr;

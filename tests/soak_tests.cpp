@@ -5,13 +5,11 @@
 //
 // SOAK_EVENTS (default 300), SOAK_SEED (default 1) and SOAK_PICTURE_EVERY (default 1: compare
 // the picture after every event) choose the run; tools/soak.sh runs a long one.
+#include "mainwindow.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareaccessible.h"
 #include "squareview.h"
-#include "tbitmap.h"
-#include "texts.h"
-#include "tform10.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,20 +34,6 @@ std::uint64_t setting(const char* name, std::uint64_t fallback) {
     const qulonglong parsed = value.toULongLong(&ok);
     return ok ? parsed : fallback;
 }
-
-// A paint box of the test's own, of PB4's size, for the fresh drawing to compare with.
-class ReferenceBox : public view::PaintSurface {
-public:
-    ReferenceBox(int width, int height) : screen_(width, height) {}
-    int width() const override { return screen_.width(); }
-    int height() const override { return screen_.height(); }
-    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
-    view::Canvas& canvas() override { return screen_.canvas(); }
-    QImage image() const { return screen_.image().convertToFormat(QImage::Format_RGB32); }
-
-private:
-    TBitmap screen_;
-};
 
 // What the user can do to the window.
 enum class Action {
@@ -119,14 +103,9 @@ Arrangement halfTurn(const Arrangement& square) {
 
 class Soak {
 public:
-    explicit Soak(std::uint64_t seed) : random_(seed) {
-        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
-        form_ = std::make_unique<TForm10>();
-        form_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
+    explicit Soak(std::uint64_t seed) : random_(seed), form_(showMainWindow()) {}
+
+    bool shownOnScreen() const { return form_ != nullptr; }
 
     int pick(int count) { return static_cast<int>(random_() % static_cast<std::uint64_t>(count)); }
 
@@ -209,21 +188,8 @@ public:
         return action;
     }
 
-    // The paint box as the screen shows it; reading it processes no events.
-    QImage shown() const {
-        const TPaintBox& box = *form_->PB4;
-        const QPoint at = box.mapTo(form_.get(), QPoint(0, 0));
-        return form_->screen()
-            ->grabWindow(form_->winId(), at.x(), at.y(), box.width(), box.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    QImage fresh() const {
-        ReferenceBox box(form_->PB4->width(), form_->PB4->height());
-        paintSquare(box, form_->Height(), form_->LB7->ItemIndex());
-        return box.image();
-    }
+    QImage shown() const { return shownPaintBox(*form_); }
+    QImage fresh() const { return freshDrawing(*form_, form_->LB7->ItemIndex()); }
 
     int selection() const { return form_->LB7->ItemIndex(); }
 
@@ -250,7 +216,7 @@ TEST(Soak, RandomUserEventsKeepTheSquareMagicAndTheDrawingTrue) {
     const std::uint64_t pictureEvery = std::max<std::uint64_t>(setting("SOAK_PICTURE_EVERY", 1), 1);
 
     Soak soak(seed);
-    ASSERT_FALSE(testing::Test::HasFailure());
+    ASSERT_TRUE(soak.shownOnScreen());
     QElapsedTimer clock;
     clock.start();
     std::array<std::uint64_t, ActionCount> counts{};

@@ -1,3 +1,4 @@
+#include "bitmappaintbox.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareview.h"
@@ -17,21 +18,6 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
-
-// A paint box whose screen is a bitmap, so a test can read what reached it.
-class ImagePaintBox : public view::PaintSurface {
-public:
-    ImagePaintBox(int width, int height) : screen_(width, height) {}
-
-    int width() const override { return screen_.width(); }
-    int height() const override { return screen_.height(); }
-    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
-    view::Canvas& canvas() override { return screen_.canvas(); }
-    const QImage& image() const { return screen_.image(); }
-
-private:
-    TBitmap screen_;
-};
 
 // $00BBGGRR decoded by hand, as the colour a pixel must show.
 QRgb rgbOf(Color color) {
@@ -53,7 +39,7 @@ constexpr int Origin = 79;
 
 QImage paintDesigned(SumPattern pattern) {
     ResetSquare();
-    ImagePaintBox box(Side, Side);
+    BitmapPaintBox box(Side, Side);
     paintSquare(box, 724, pattern);
     return box.image();
 }
@@ -125,7 +111,7 @@ TEST(SquarePicture, FourColumnsFillEachColumnInItsSlotColour) {
 
 TEST(SquarePicture, SameInputsGiveIdenticalPixels) {
     ResetSquare();
-    ImagePaintBox box(Side, Side);
+    BitmapPaintBox box(Side, Side);
     paintSquare(box, 724, 3);
     const QImage first = box.image().copy();
     paintSquare(box, 724, 3);
@@ -138,7 +124,7 @@ TEST(SquarePicture, SameInputsGiveIdenticalPixels) {
 
 TEST(SquarePicture, GridLargerThanTheBoxIsCutOffAtItsEdges) {
     ResetSquare();
-    ImagePaintBox box(Side, Side);
+    BitmapPaintBox box(Side, Side);
     paintSquare(box, 946, 0);
     ASSERT_EQ(CellSize, 175);
     const QImage& image = box.image();
@@ -190,9 +176,9 @@ TEST(TBitmapSizing, SizeBeyondTheRasterEngineThrowsAndLeavesNoImage) {
 // A paint box too wide for any bitmap: the drawing ends with the failure, and nothing reaches
 // the paint box.
 TEST(SquarePicture, BitmapThatCannotBeHadFailsTheDrawingAndLeavesTheBoxAlone) {
-    class TooWide : public ImagePaintBox {
+    class TooWide : public BitmapPaintBox {
     public:
-        TooWide() : ImagePaintBox(20, 20) {}
+        TooWide() : BitmapPaintBox(20, 20) {}
         int width() const override { return 40000; }
     } box;
     ResetSquare();

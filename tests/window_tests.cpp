@@ -1,6 +1,7 @@
 // The main window on Qt's offscreen platform, driven through QTest's mouse and key events. What
 // the window shows is read back from the screen and compared with a fresh drawing of the same
 // state made through paintSquare, and with the pattern colours at each cell.
+#include "mainwindow.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareview.h"
@@ -31,57 +32,15 @@
 
 namespace {
 
-// The cell size for an outer window height: Hw × 37 / 200, rounded to the nearest integer with
-// an exact half going to the even neighbour.
-int expectedCellSize(int outerHeight) {
-    const int numerator = outerHeight * 37;
-    int quotient = numerator / 200;
-    const int remainder = numerator % 200;
-    if (remainder > 100 || (remainder == 100 && quotient % 2 == 1))
-        ++quotient;
-    return quotient;
-}
-
-// A paint box of the test's own, 695 × 695, for drawings to compare with.
-class ReferenceBox : public view::PaintSurface {
-public:
-    int width() const override { return Side; }
-    int height() const override { return Side; }
-    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
-    view::Canvas& canvas() override { return screen_.canvas(); }
-    QImage image() const { return screen_.image().convertToFormat(QImage::Format_RGB32); }
-
-private:
-    static constexpr int Side = 695;
-    TBitmap screen_{Side, Side};
-};
-
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
-        form = std::make_unique<TForm10>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form = showMainWindow();
+        ASSERT_NE(form, nullptr);
     }
 
-    // The paint box as the screen shows it now; reading it processes no events.
-    QImage shown() const {
-        const QPoint at = form->PB4->mapTo(form.get(), QPoint(0, 0));
-        return form->screen()
-            ->grabWindow(form->winId(), at.x(), at.y(), form->PB4->width(), form->PB4->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    // A fresh drawing of the current arrangement with the pattern, for this window's height.
-    QImage reference(SumPattern pattern) const {
-        ReferenceBox box;
-        paintSquare(box, form->Height(), pattern);
-        return box.image();
-    }
+    QImage shown() const { return shownPaintBox(*form); }
+    QImage reference(SumPattern pattern) const { return freshDrawing(*form, pattern); }
 
     // The screen shows the current arrangement with the pattern's cells filled, and nothing else.
     void expectShows(SumPattern pattern, const std::string& what) const {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "surface.h"
+#include "tbitmap.h"
+
+#include <QImage>
+
+#include <memory>
+
+// A paint box whose screen is an off-screen bitmap, so a test can read what reached it.
+class BitmapPaintBox : public view::PaintSurface {
+public:
+    BitmapPaintBox(int width, int height) : screen_(width, height) {}
+
+    int width() const override { return screen_.width(); }
+    int height() const override { return screen_.height(); }
+    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
+    view::Canvas& canvas() override { return screen_.canvas(); }
+
+    const QImage& image() const { return screen_.image(); }
+    // Without alpha, as a grab of the screen gives it.
+    QImage opaqueImage() const { return screen_.image().convertToFormat(QImage::Format_RGB32); }
+
+private:
+    TBitmap screen_;
+};
