@@ -398,6 +398,19 @@ struct ErrorBoxWatcher {
                 box->reject();
         }
     }
+
+    // Causes the failure and waits for its box, then a while longer for any second box.
+    void watch(const std::function<void()>& cause) {
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+        timer.start(20);
+        cause();
+        QElapsedTimer waited;
+        waited.start();
+        while (seen == 0 && waited.elapsed() < 5000)
+            QTest::qWait(20);
+        QTest::qWait(200);
+    }
 };
 
 TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
@@ -411,17 +424,7 @@ TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     ErrorBoxWatcher watcher;
     // Repaired while the box is open, the picture paints again once the box has gone.
     watcher.beforeOk = [&] { form->I5->setPicture(TJPEGImage(whole)); };
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { watcher.poll(); });
-    timer.start(20);
-    form->I5->repaint();
-    QElapsedTimer waited;
-    waited.start();
-    while (watcher.seen == 0 && waited.elapsed() < 5000)
-        QTest::qWait(20);
-    // No second box follows.
-    QTest::qWait(200);
-    timer.stop();
+    watcher.watch([&] { form->I5->repaint(); });
 
     ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
     EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
@@ -443,16 +446,7 @@ TEST_F(WindowTest, SquareThatCannotBeDrawnShowsTheErrorBoxAndTheProgramGoesOn) {
     ErrorBoxWatcher watcher;
     // Back at its size while the box is open, the paint box paints again once the box has gone.
     watcher.beforeOk = [&] { form->PB4->setGeometry(bounds); };
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { watcher.poll(); });
-    timer.start(20);
-    clickEntry(3);
-    QElapsedTimer waited;
-    waited.start();
-    while (watcher.seen == 0 && waited.elapsed() < 5000)
-        QTest::qWait(20);
-    QTest::qWait(200);
-    timer.stop();
+    watcher.watch([&] { clickEntry(3); });
 
     ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
     EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
