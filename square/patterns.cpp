@@ -40,4 +40,6 @@ CellColorSlot PatternCellSlot(SumPattern pattern, int column, int row) {
     return mark - '0';
 }
 
-std::string_view patternText(int index) { return patterns.at(index).text; }
+std::string_view patternText(int index) {
+    return patterns.at(index).text;
+}

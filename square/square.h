@@ -13,7 +13,9 @@ extern Arrangement Square;
 extern Arrangement StartSquare;
 extern Arrangement ScratchSquare;
 
-constexpr int cellIndex(int column, int row) { return 4 * column + row; }
+constexpr int cellIndex(int column, int row) {
+    return 4 * column + row;
+}
 
 std::uint8_t CellValue(int column, int row);
 

@@ -19,7 +19,7 @@ packages=(
     fonts-dejavu-core
 )
 if [[ "$mode" == test ]]; then
-    packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev)
+    packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev clang-format git)
 fi
 
 missing=()

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Every C++ file in the repository is formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
