@@ -134,6 +134,17 @@ TEST(TJPEGImage, DecodesTheEngravingOnceIntoAGreyPictureWithInkAndPaper) {
     EXPECT_EQ(again.cacheKey(), first.cacheKey()) << "decoded once and reused";
 }
 
+// A case's test name from its label: letters and digits kept, anything else an underscore.
+struct LabelName {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    }
+};
+
 // Damaged data fail with libjpeg's own message, in the constructor when the header is hit and
 // in image() when only the pixels are; nothing is cached from a failed decode.
 struct DamagedJpeg {
@@ -221,14 +232,7 @@ TEST_P(DamagedJpegTest, FailsWithLibjpegsMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, DamagedJpegTest, testing::ValuesIn(kDamaged),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pictures, DamagedJpegTest, testing::ValuesIn(kDamaged), LabelName());
 
 // --- The glyphs -------------------------------------------------------------------------
 
@@ -380,14 +384,7 @@ TEST_P(MalformedBmpTest, IsRejected) {
     EXPECT_THROW(loadGlyph(bad), EBitmapError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, MalformedBmpTest, testing::ValuesIn(kMalformed),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pictures, MalformedBmpTest, testing::ValuesIn(kMalformed), LabelName());
 
 // --- The icon -----------------------------------------------------------------------------
 
@@ -657,13 +654,7 @@ TEST_P(MalformedIcoTest, IsRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, MalformedIcoTest, testing::ValuesIn(kMalformedIcons),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         LabelName());
 
 TEST(MainIcon, DesktopPngIs64By64WithAlpha) {
     const QImage png(QStringLiteral(MQ_RESOURCE_DIR "/magisches-quadrat.png"));
