@@ -319,16 +319,17 @@ TEST(Glyphs, SecondIsTheFirstLyingDownAndFifthMirrorsTheFourth) {
     EXPECT_EQ(fifth, fourth.mirrored(true, false));
 }
 
-struct MalformedBmp {
+// A shipped file, damaged one way.
+struct Malformed {
     const char* name;
-    QByteArray (*damage)(QByteArray bmp);
+    QByteArray (*damage)(QByteArray file);
 };
 
-void PrintTo(const MalformedBmp& c, std::ostream* os) {
+void PrintTo(const Malformed& c, std::ostream* os) {
     *os << c.name;
 }
 
-const MalformedBmp kMalformed[] = {
+const Malformed kMalformed[] = {
     {"empty", [](QByteArray) { return QByteArray(); }},
     {"not a bitmap", [](QByteArray bmp) { return bmp.replace(0, 2, "GI"); }},
     {"cut in the header", [](QByteArray bmp) { return bmp.left(30); }},
@@ -377,7 +378,7 @@ const MalformedBmp kMalformed[] = {
      }},
 };
 
-class MalformedBmpTest : public testing::TestWithParam<MalformedBmp> {};
+class MalformedBmpTest : public testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedBmpTest, IsRejected) {
     const QByteArray bad = GetParam().damage(resource("glyph1.bmp"));
@@ -573,16 +574,7 @@ QByteArray cutImage(QByteArray ico, qsizetype length) {
     return ico.left(kIconImageAt + length);
 }
 
-struct MalformedIco {
-    const char* name;
-    QByteArray (*damage)(QByteArray ico);
-};
-
-void PrintTo(const MalformedIco& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const MalformedIco kMalformedIcons[] = {
+const Malformed kMalformedIcons[] = {
     {"empty", [](QByteArray) { return QByteArray(); }},
     {"a cursor",
      [](QByteArray ico) {
@@ -646,7 +638,7 @@ const MalformedIco kMalformedIcons[] = {
      }},
 };
 
-class MalformedIcoTest : public testing::TestWithParam<MalformedIco> {};
+class MalformedIcoTest : public testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedIcoTest, IsRejected) {
     const QByteArray bad = GetParam().damage(resource("mainicon.ico"));
