@@ -18,12 +18,8 @@ program=$build/window/magisches-quadrat
 grab=$build/tests/e2e_grab
 
 source tests/e2e/xsession.sh
-program_pid=
 cleanup() {
-    if [[ -n $program_pid ]]; then
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
+    stop_program
     stop_x
 }
 trap cleanup EXIT

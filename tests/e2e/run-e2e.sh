@@ -10,12 +10,8 @@ grab=$2
 source "$(dirname "$0")/xsession.sh"
 
 work=$(mktemp -d)
-program_pid=
 cleanup() {
-    if [[ -n $program_pid ]]; then
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
+    stop_program
     stop_x
     rm -rf "$work"
 }

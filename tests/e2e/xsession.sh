@@ -54,6 +54,16 @@ start_x() {
     fi
 }
 
+# The program the sourcing script starts in the background; stop_program ends it if it still runs.
+program_pid=
+stop_program() {
+    if [[ -n $program_pid ]]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=
+    fi
+}
+
 # The program's window on the screen.
 program_title="Quembels magisches Quadrat"
 
