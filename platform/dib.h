@@ -1,17 +1,12 @@
 #pragma once
 
+#include "bitmaperror.h"
+
 #include <QByteArrayView>
 #include <QRgb>
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
-
-// A bitmap's or icon's bytes that are not a picture this program can read.
-class EBitmapError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The parts that Windows bitmaps and icons share: the little-endian header fields, the info
 // header with its palette, and the rows of colour indexes. Every read is bounds-checked and

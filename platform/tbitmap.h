@@ -1,18 +1,12 @@
 #pragma once
 
+#include "bitmaperror.h"
 #include "surface.h"
 #include "tcanvas.h"
 
 #include <QImage>
 
 #include <memory>
-#include <stdexcept>
-
-// A bitmap that cannot be had at the size asked for.
-class EBitmapError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // An off-screen 32-bit image. Once both of its sizes are set it is white in every pixel; a size
 // that cannot be had throws EBitmapError, so a drawing fails instead of silently showing nothing.
