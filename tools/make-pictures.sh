@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 build=build/pictures
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DMQ_BUILD_TESTS=OFF -DMQ_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target picturegen -j2
+cmake --build "$build" --target picturegen
 QT_QPA_PLATFORM=offscreen "$build/tools/picturegen" resources "$build/previews"
 echo "Pictures written to resources/; previews in $build/previews"

@@ -36,16 +36,14 @@ if ((${#missing[@]})); then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+# Every core of this machine, unless the caller chose otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
 cmake --preset release
 cmake --build --preset release
 
 if [[ "$mode" == run ]]; then
-    program=build/release/window/magisches-quadrat
-    if [[ -x "$program" ]]; then
-        exec "$program"
-    fi
-    echo "Built; the program's window is not part of this build yet."
-    exit 0
+    exec build/release/window/magisches-quadrat
 fi
 
 ctest --preset release

@@ -9,7 +9,7 @@ build=${1:-build/soak}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --target soak_tests -j2
+cmake --build "$build" --target soak_tests
 export QT_QPA_PLATFORM=offscreen
 export SOAK_EVENTS=${SOAK_EVENTS:-100000}
 export SOAK_SEED=${SOAK_SEED:-1}
