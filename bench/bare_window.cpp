@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up benchmark's baseline: a bare Qt window of the main window's size, centred on the
 // screen, whose one paint is a white ground with a black frame where the square's grid lies.
 // With the argument "text" the paint also writes one line, which brings in the font system.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program against a bare Qt window of the same size, measured from outside in
 // the X server that DISPLAY names (tools/bench-startup.sh makes one): the time from starting
 // the process until the screen shows its first paint, and the process's peak memory then.

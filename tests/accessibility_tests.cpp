@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window through Qt's accessibility interface, as a screen reader reads it, on the
 // offscreen platform: the controls' names, and the drawing of the square as a 4 × 4 table whose
 // cells and description follow the user's selections and the symmetry buttons.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window under a long, seeded stream of random user events on the offscreen platform.
 // After every event the square must still be a magic square of the numbers 1 to 16, the list's
 // selection an entry, screen readers told of every change, and the paint box must show exactly

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on Qt's offscreen platform, driven through QTest's mouse and key events. What
 // the window shows is read back from the screen and compared with a fresh drawing of the same
 // state made through paintSquare, and with the pattern colours at each cell.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: builds the program, a bare Qt window and the benchmark, and runs it under a
 # private Xvfb without a window manager. Prints the median time to the first paint and the peak
 # memory of each, and their ratios. Extra arguments go to the benchmark (e.g.

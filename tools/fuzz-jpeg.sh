@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes TJPEGImage with libFuzzer for a bounded time: fuzz-jpeg.sh SECONDS (default 60).
 # Needs clang-14 (Debian package clang-14); not part of the build or the test suite. The seed
 # corpus is the engraving and a few cut-down copies; findings go to build/fuzz/artifacts/.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the picture generator and redraws every file in resources/ with it. Previews at four
 # times the size, on the panel's light grey, go to build/pictures/previews.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png: the program's window with its frame, "zwei Diagonalen" selected,
 # under a private Xvfb with openbox.
 set -euo pipefail

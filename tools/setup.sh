@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, builds, and then either starts the program
 # ("run") or runs every test ("test"), in the release build and again in the sanitizer build.
 # Safe to run again: it installs and rebuilds only what is missing or out of date.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long soak of the main window: 100,000 seeded random user events on Qt's offscreen platform
 # (tests/soak_tests.cpp), the paint box compared with a fresh drawing after every event.
 # Usage: tools/soak.sh [build-dir]   (default build/soak, configured and built as needed)

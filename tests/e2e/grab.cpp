@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the screen of an X server for the end-to-end test and the screenshot: colours at points,
 // a signature of each cell of the drawn square, or a PNG crop; and, to compare with, the fill
 // that each cell should show for a pattern. All coordinates are root-window pixels.

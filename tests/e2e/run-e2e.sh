@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: starts the real program under its own Xvfb and openbox, clicks list entries and
 # buttons and presses keys with xdotool at the controls' screen positions, reads the painted
 # square back from the screen, and closes the window through the window manager.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end test, the screenshot and the start-up benchmark: a private X server
 # (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit.
 # After start_x, DISPLAY points at the new server and Qt programs use it through xcb.
