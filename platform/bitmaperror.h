@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-// A bitmap that cannot be had: bytes that are not a picture this program can read, or a size
-// that cannot be drawn on.
+// A bitmap that cannot be had: bytes that are not a picture, or a size that cannot be drawn on.
 class EBitmapError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

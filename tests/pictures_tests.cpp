@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "glyph.h"
-#include "icon.h"
+#include "pictures.h"
 #include "tjpegimage.h"
 
 #include <QFile>
@@ -14,18 +13,29 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
-// The built-in pictures as the program ships them (from the embedded resources), read back
-// byte by byte, and the two loaders that the window uses for them.
+// The pictures as the program ships them, read back byte by byte, and the loaders that the
+// window uses for them.
 namespace {
 
-QByteArray resource(const QString& name) {
-    QFile file(":/pictures/" + name);
+QByteArray readAll(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// A picture built into the program.
+QByteArray resource(const QString& name) {
+    return readAll(":/pictures/" + name);
+}
+
+// A picture as the source tree holds it, built in or not.
+QByteArray sourceFile(const QString& name) {
+    return readAll(QStringLiteral(MQ_RESOURCE_DIR "/") + name);
 }
 
 unsigned u8(const QByteArray& b, qsizetype at) {
@@ -39,14 +49,6 @@ unsigned le16(const QByteArray& b, qsizetype at) {
 }
 std::uint32_t le32(const QByteArray& b, qsizetype at) {
     return le16(b, at) | static_cast<std::uint32_t>(le16(b, at + 2)) << 16;
-}
-void putLe32(QByteArray& b, qsizetype at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
-}
-void putLe16(QByteArray& b, qsizetype at, unsigned value) {
-    b[at] = static_cast<char>(value & 0xFF);
-    b[at + 1] = static_cast<char>(value >> 8 & 0xFF);
 }
 
 // --- The engraving's file format ---------------------------------------------------------
@@ -283,19 +285,28 @@ TEST_P(GlyphTest, FileIsAnUncompressed16ColourBitmapOfItsSize) {
               static_cast<std::uint32_t>(bmp.size()));
 }
 
-// Qt's own BMP reader is the reference for what the file holds.
+// A glyph's pixels read straight from its bytes, in the layout the test above checks: 4 bits a
+// pixel, the leftmost in the high half of a byte, rows bottom-up and padded to four bytes.
+QRgb glyphFileColour(const QByteArray& bmp, int size, int x, int y) {
+    const qsizetype stride = (size * 4 + 31) / 32 * 4;
+    const unsigned byte = u8(bmp, le32(bmp, 10) + (size - 1 - y) * stride + x / 2);
+    const qsizetype entry = 14 + 40 + 4 * (x % 2 == 0 ? byte >> 4 : byte & 0xF);
+    return qRgb(static_cast<int>(u8(bmp, entry + 2)), static_cast<int>(u8(bmp, entry + 1)),
+                static_cast<int>(u8(bmp, entry)));
+}
+
 TEST_P(GlyphTest, BottomLeftColourIsItsBackgroundAndIsNeverDrawn) {
+    const int size = GetParam().size;
     const QByteArray bmp = resource(GetParam().file);
-    const QImage file = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(file.size(), QSize(GetParam().size, GetParam().size));
-    EXPECT_EQ(file.pixel(0, file.height() - 1), GetParam().background);
+    ASSERT_EQ(bmp.size(), 14 + 40 + 16 * 4 + (size * 4 + 31) / 32 * 4 * size);
+    EXPECT_EQ(glyphFileColour(bmp, size, 0, size - 1), GetParam().background);
 
     const QImage glyph = loadGlyph(bmp);
-    ASSERT_EQ(glyph.size(), file.size());
+    ASSERT_EQ(glyph.size(), QSize(size, size));
     QSet<QRgb> drawn;
-    for (int y = 0; y < glyph.height(); ++y)
-        for (int x = 0; x < glyph.width(); ++x) {
-            const QRgb wanted = file.pixel(x, y);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb wanted = glyphFileColour(bmp, size, x, y);
             const QRgb got = glyph.pixel(x, y);
             if (wanted == GetParam().background) {
                 EXPECT_EQ(qAlpha(got), 0) << x << "," << y;
@@ -322,73 +333,35 @@ TEST(Glyphs, SecondIsTheFirstLyingDownAndFifthMirrorsTheFourth) {
     EXPECT_EQ(fifth, fourth.mirrored(true, false));
 }
 
-// A shipped file, damaged one way.
-struct Malformed {
-    const char* name;
-    QByteArray (*damage)(QByteArray file);
-};
+// --- Reading them -------------------------------------------------------------------------
 
-void PrintTo(const Malformed& c, std::ostream* os) {
-    *os << c.name;
+// The image-format plugins mapped into this process.
+std::set<std::string> loadedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    std::set<std::string> plugins;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins.insert(line.mid(line.indexOf('/')).toStdString());
+    return plugins;
 }
 
-const Malformed kMalformed[] = {
-    {"empty", [](QByteArray) { return QByteArray(); }},
-    {"not a bitmap", [](QByteArray bmp) { return bmp.replace(0, 2, "GI"); }},
-    {"cut in the header", [](QByteArray bmp) { return bmp.left(30); }},
-    {"cut in the palette", [](QByteArray bmp) { return bmp.left(14 + 40 + 20); }},
-    {"cut in the pixels", [](QByteArray bmp) { return bmp.left(bmp.size() - 5); }},
-    {"256 colours",
-     [](QByteArray bmp) {
-         bmp[28] = 8;
-         return bmp;
-     }},
-    {"run-length compressed",
-     [](QByteArray bmp) {
-         putLe32(bmp, 30, 2);
-         return bmp;
-     }},
-    {"zero width",
-     [](QByteArray bmp) {
-         putLe32(bmp, 18, 0);
-         return bmp;
-     }},
-    {"negative width",
-     [](QByteArray bmp) {
-         putLe32(bmp, 18, 0xFFFFFFEEu);
-         return bmp;
-     }},
-    {"huge height",
-     [](QByteArray bmp) {
-         putLe32(bmp, 22, 0x40000000u);
-         return bmp;
-     }},
-    {"pixels beyond the end",
-     [](QByteArray bmp) {
-         putLe32(bmp, 10, 0xFFFFFFF0u);
-         return bmp;
-     }},
-    {"more than 16 palette entries",
-     [](QByteArray bmp) {
-         putLe32(bmp, 46, 17);
-         return bmp;
-     }},
-    // Glyph 1 uses its first three entries; a two-entry palette leaves one of them undefined.
-    {"index outside the palette",
-     [](QByteArray bmp) {
-         putLe32(bmp, 46, 2);
-         return bmp;
-     }},
-};
-
-class MalformedBmpTest : public testing::TestWithParam<Malformed> {};
-
-TEST_P(MalformedBmpTest, IsRejected) {
-    const QByteArray bad = GetParam().damage(resource("glyph1.bmp"));
-    EXPECT_THROW(loadGlyph(bad), EBitmapError);
+// Asking Qt's plugins whether they read a format loads every one of them, a few megabytes at
+// start-up for pictures that Qt reads itself.
+TEST(ReadPicture, ReadsBmpAndPngWithoutLoadingAnImageFormatPlugin) {
+    const std::set<std::string> before = loadedImagePlugins();
+    EXPECT_EQ(readPicture(resource("glyph3.bmp"), "BMP").size(), QSize(16, 16));
+    EXPECT_EQ(readPicture(resource("magisches-quadrat.png"), "PNG").size(), QSize(64, 64));
+    EXPECT_EQ(loadedImagePlugins(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, MalformedBmpTest, testing::ValuesIn(kMalformed), LabelName());
+TEST(ReadPicture, BytesThatAreNotThePictureAreRefused) {
+    const QByteArray bmp = resource("glyph1.bmp");
+    for (const QByteArray& bad : {QByteArray(), QByteArray("GIF89a"), bmp.left(20)})
+        EXPECT_THROW(loadGlyph(bad), EBitmapError) << bad.size() << " bytes";
+    EXPECT_THROW(readPicture(bmp, "PNG"), EBitmapError);
+}
 
 // --- The icon -----------------------------------------------------------------------------
 
@@ -420,7 +393,7 @@ private:
 };
 
 TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
-    const QByteArray ico = resource("mainicon.ico");
+    const QByteArray ico = sourceFile("mainicon.ico");
     ASSERT_GE(ico.size(), 6 + 16);
     EXPECT_EQ(le16(ico, 0), 0u);
     EXPECT_EQ(le16(ico, 2), 1u) << "icon";
@@ -463,200 +436,30 @@ TEST(MainIcon, IsOne64By64ImageOf256ColoursWithAMaskOverAnOrangeStar) {
     EXPECT_GE(shades.size(), 8) << "shaded";
 }
 
-// --- Reading it ---------------------------------------------------------------------------
-
-TEST(LoadIcon, MaskedPixelsAreTransparentAndTheOthersOpaqueInTheirPaletteColour) {
-    const QByteArray ico = resource("mainicon.ico");
-    ASSERT_EQ(ico.size(), kIconImageAt + kIconImageBytes);
-    const IconBytes file(ico);
-    const QImage icon = loadIcon(ico);
-    ASSERT_EQ(icon.size(), QSize(64, 64));
-    EXPECT_EQ(icon.format(), QImage::Format_ARGB32);
-    int transparent = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const QRgb got = icon.pixel(x, y);
-            if (file.transparent(x, y)) {
-                ++transparent;
-                EXPECT_EQ(qAlpha(got), 0) << x << "," << y;
-            } else {
-                EXPECT_EQ(got, file.colour(x, y) | 0xFF000000u) << x << "," << y;
-            }
-        }
-    EXPECT_GT(transparent, 0);
-    EXPECT_LT(transparent, 64 * 64);
-}
-
-// Qt's own icon reader, an independent decoding of the same file.
-TEST(LoadIcon, AgreesWithQtsIconReader) {
-    const QByteArray ico = resource("mainicon.ico");
-    const QImage qt = QImage::fromData(ico, "ICO").convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(qt.size(), QSize(64, 64));
-    const QImage icon = loadIcon(ico);
-    ASSERT_EQ(icon.size(), qt.size());
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const QRgb want = qt.pixel(x, y);
-            const QRgb got = icon.pixel(x, y);
-            EXPECT_EQ(qAlpha(got), qAlpha(want)) << x << "," << y;
-            if (qAlpha(want) != 0) {
-                EXPECT_EQ(got, want) << x << "," << y;
-            }
-        }
-}
-
-// Icon files put together from images: the shipped icon's and glyph 1's, and a stand-in for an
-// image that must not be read.
-struct IconImage {
-    int side;
-    QByteArray data;
-};
-
-QByteArray makeIcon(const std::vector<IconImage>& images) {
-    const auto count = static_cast<qsizetype>(images.size());
-    QByteArray ico(6 + 16 * count, '\0');
-    putLe16(ico, 2, 1);
-    putLe16(ico, 4, static_cast<unsigned>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype entry = 6 + 16 * i;
-        const IconImage& image = images[static_cast<std::size_t>(i)];
-        ico[entry] = ico[entry + 1] = static_cast<char>(image.side % 256); // 256 is written 0
-        putLe16(ico, entry + 4, 1);
-        putLe32(ico, entry + 8, static_cast<std::uint32_t>(image.data.size()));
-        putLe32(ico, entry + 12, static_cast<std::uint32_t>(ico.size()));
-        ico.append(image.data);
-    }
-    return ico;
-}
-
-IconImage shippedIconImage() {
-    return {64, resource("mainicon.ico").mid(kIconImageAt)};
-}
-
-// Glyph 1 (18 x 18, 16 colours) as an icon image: its info header with the height counting the
-// mask rows too, its palette and pixels, and a mask that hides its background colour.
-IconImage glyphIconImage() {
-    const QByteArray bmp = resource("glyph1.bmp");
-    QByteArray image = bmp.mid(14);
-    putLe32(image, 8, 2 * 18);
-    const QImage file = QImage::fromData(bmp, "BMP");
-    const QRgb background = file.pixel(0, 17);
-    for (int y = 17; y >= 0; --y) {
-        QByteArray row(4, '\0'); // 18 bits, padded to four bytes
-        for (int x = 0; x < 18; ++x)
-            if (file.pixel(x, y) == background)
-                row[x / 8] = static_cast<char>(row[x / 8] | 0x80 >> x % 8);
-        image.append(row);
-    }
-    return {18, image};
-}
-
-IconImage unreadableImage(int side) {
-    return {side, QByteArray("\x89PNG\r\n\x1a\n", 8)};
-}
-
-TEST(LoadIcon, ReadsA16ColourImageLikeTheGlyphLoader) {
-    EXPECT_EQ(loadIcon(makeIcon({glyphIconImage()})), loadGlyph(resource("glyph1.bmp")));
-}
-
-TEST(LoadIcon, TakesThe64By64ImageOrElseTheLargest) {
-    const QImage shipped = loadIcon(makeIcon({shippedIconImage()}));
-    const QImage glyph = loadIcon(makeIcon({glyphIconImage()}));
-    EXPECT_EQ(loadIcon(makeIcon({unreadableImage(256), shippedIconImage(), glyphIconImage()})),
-              shipped);
-    EXPECT_EQ(loadIcon(makeIcon({glyphIconImage(), unreadableImage(128), shippedIconImage()})),
-              shipped);
-    EXPECT_EQ(loadIcon(makeIcon({unreadableImage(16), glyphIconImage(), unreadableImage(2)})),
-              glyph);
-}
-
-// Damage to the shipped icon. Where an image is cut short, its directory entry is shortened
-// with it, so that the image's own parts are what runs out.
-QByteArray cutImage(QByteArray ico, qsizetype length) {
-    putLe32(ico, 14, static_cast<std::uint32_t>(length));
-    return ico.left(kIconImageAt + length);
-}
-
-const Malformed kMalformedIcons[] = {
-    {"empty", [](QByteArray) { return QByteArray(); }},
-    {"a cursor",
-     [](QByteArray ico) {
-         putLe16(ico, 2, 2);
-         return ico;
-     }},
-    {"no image",
-     [](QByteArray ico) {
-         putLe16(ico, 4, 0);
-         return ico;
-     }},
-    {"cut in the directory", [](QByteArray ico) { return ico.left(6 + 10); }},
-    {"image beyond the end",
-     [](QByteArray ico) {
-         putLe32(ico, 18, 0xFFFFFFF0u);
-         return ico;
-     }},
-    {"image longer than the file",
-     [](QByteArray ico) {
-         putLe32(ico, 14, kIconImageBytes + 1);
-         return ico;
-     }},
-    {"PNG-compressed image",
-     [](QByteArray ico) { return ico.replace(kIconImageAt, 8, "\x89PNG\r\n\x1a\n"); }},
-    {"directory size differs from the image's",
-     [](QByteArray ico) {
-         ico[6] = ico[7] = 32;
-         return ico;
-     }},
-    {"height without the mask rows",
-     [](QByteArray ico) {
-         putLe32(ico, kIconImageAt + 8, 64);
-         return ico;
-     }},
-    {"32 bits per pixel",
-     [](QByteArray ico) {
-         putLe16(ico, kIconImageAt + 14, 32);
-         return ico;
-     }},
-    {"run-length compressed",
-     [](QByteArray ico) {
-         putLe32(ico, kIconImageAt + 16, 1);
-         return ico;
-     }},
-    {"more than 256 palette entries",
-     [](QByteArray ico) {
-         putLe32(ico, kIconImageAt + 32, 257);
-         return ico;
-     }},
-    {"cut in the info header", [](QByteArray ico) { return cutImage(ico, 20); }},
-    {"cut in the palette", [](QByteArray ico) { return cutImage(ico, 40 + 500); }},
-    {"cut in the colours", [](QByteArray ico) { return cutImage(ico, 40 + 1024 + 2000); }},
-    {"cut in the mask", [](QByteArray ico) { return cutImage(ico, kIconImageBytes - 1); }},
-    // A one-entry palette, the pixels left as they were: the star's colours are not in it.
-    {"index outside the palette",
-     [](QByteArray ico) {
-         putLe32(ico, kIconImageAt + 32, 1);
-         ico.remove(kIconImageAt + 40 + 4, 255 * 4);
-         putLe32(ico, 14, kIconImageBytes - 255 * 4);
-         return ico;
-     }},
-};
-
-class MalformedIcoTest : public testing::TestWithParam<Malformed> {};
-
-TEST_P(MalformedIcoTest, IsRejected) {
-    const QByteArray bad = GetParam().damage(resource("mainicon.ico"));
-    EXPECT_THROW(loadIcon(bad), EBitmapError);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures, MalformedIcoTest, testing::ValuesIn(kMalformedIcons),
-                         LabelName());
-
-TEST(MainIcon, DesktopPngIs64By64WithAlpha) {
-    const QImage png(QStringLiteral(MQ_RESOURCE_DIR "/magisches-quadrat.png"));
+// The window's icon: the same drawing as the 256-colour icon, with soft edges.
+TEST(MainIcon, DesktopPngIsTheIconsPictureWithSoftEdges) {
+    const QImage png = readPicture(resource("magisches-quadrat.png"), "PNG");
     ASSERT_EQ(png.size(), QSize(64, 64));
     ASSERT_TRUE(png.hasAlphaChannel());
-    EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(png.pixel(32, 32)), 255);
+    EXPECT_EQ(resource("magisches-quadrat.png"), sourceFile("magisches-quadrat.png"))
+        << "the built-in PNG is the desktop's";
+
+    const QByteArray ico = sourceFile("mainicon.ico");
+    ASSERT_EQ(ico.size(), kIconImageAt + kIconImageBytes);
+    const IconBytes icon(ico);
+    int edges = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb p = png.pixel(x, y);
+            // The mask keeps the pixels that are more opaque than not.
+            EXPECT_EQ(icon.transparent(x, y), qAlpha(p) < 128) << x << "," << y;
+            if (qAlpha(p) == 255) {
+                EXPECT_EQ(p, icon.colour(x, y) | 0xFF000000u) << x << "," << y;
+            } else {
+                edges += qAlpha(p) != 0;
+            }
+        }
+    EXPECT_GT(edges, 0) << "soft edges";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // state made through paintSquare, and with the pattern colours at each cell.
 #include "mainwindow.h"
 #include "patterns.h"
+#include "pictures.h"
 #include "square.h"
 #include "squareview.h"
 #include "tbitmap.h"
@@ -17,12 +18,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +361,19 @@ TEST_F(WindowTest, AllEntriesAreVisibleWithoutScrolling) {
         EXPECT_EQ(row.height(), 14) << "entry " << i;
         EXPECT_TRUE(viewport.contains(row)) << "entry " << i;
     }
+}
+
+// The platform window carries the program's icon, the PNG the desktop entry names as well.
+TEST_F(WindowTest, WindowHasTheProgramsIcon) {
+    const QIcon icon = form->windowHandle()->icon();
+    ASSERT_FALSE(icon.isNull());
+    QFile png(QStringLiteral(":/pictures/magisches-quadrat.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QImage expected = readPicture(png.readAll(), "PNG");
+    // Compared premultiplied, as a pixmap holds it.
+    EXPECT_EQ(
+        icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(WindowTest, CannotBeResizedOrMaximised) {

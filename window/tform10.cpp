@@ -3,9 +3,8 @@
 
 #include "tform10.h"
 
-#include "glyph.h"
-#include "icon.h"
 #include "patterns.h"
+#include "pictures.h"
 #include "square.h"
 #include "squareaccessible.h"
 #include "squareview.h"
@@ -55,9 +54,9 @@ TForm10::TForm10() {
     setClientSize(1008, 695);
     setColor(clBtnFace);
     setFont(windowFont(false));
-    // Our own reader: Qt would load its image-format plugin for the .ico at start-up.
-    setWindowIcon(QIcon(
-        QPixmap::fromImage(loadIcon(resourceBytes(QStringLiteral(":/pictures/mainicon.ico"))))));
+    // The PNG: Qt reads it itself, where the .ico would need an image-format plugin.
+    setWindowIcon(QIcon(QPixmap::fromImage(
+        readPicture(resourceBytes(QStringLiteral(":/pictures/magisches-quadrat.png")), "PNG"))));
 
     P8 = new TPanel(this);
     P8->setGeometry(0, 0, 1008, 695);
