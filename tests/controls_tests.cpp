@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "errorboxes.h"
 #include "handlers.h"
+#include "keyboardsearch.h"
 #include "tbitmap.h"
 #include "tcontrol.h"
 #include "tform.h"
@@ -16,11 +18,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -115,7 +115,6 @@ TEST_F(ListBoxTest, KeyboardSelectionsRaiseOnClick) {
     const Case cases[] = {
         {0, Qt::Key_Down, 1}, {5, Qt::Key_Up, 4},        {9, Qt::Key_Home, 0},
         {3, Qt::Key_End, 17}, {0, Qt::Key_PageDown, 17}, {17, Qt::Key_PageUp, 0},
-        {0, Qt::Key_M, 12},   {0, Qt::Key_R, 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " key " << c.key);
@@ -124,8 +123,40 @@ TEST_F(ListBoxTest, KeyboardSelectionsRaiseOnClick) {
         QTest::keyClick(list, c.key);
         EXPECT_EQ(list->ItemIndex(), c.expected);
         EXPECT_EQ(clicks, std::vector<int>{c.expected});
-        // Let the type-ahead buffer expire before the next case.
-        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    }
+}
+
+TEST_F(ListBoxTest, TypingSelectsTheNextEntryThatBeginsWithTheLettersTyped) {
+    struct Case {
+        int start;
+        const char* letters;
+        bool joined; // every letter after the first joins the search
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {0, "m", false, {12}},
+        {12, "m", false, {}}, // the only entry with M is selected already
+        {0, "r", false, {17}},
+        {17, "a", false, {0}}, // the search wraps round to the top
+        {0, "x", false, {}},
+        {0, "no", true, {13}},      // "No" is still Nordpol
+        {0, "no", false, {13, 14}}, // a new search for "o" finds Otto
+        {0, "nx", true, {13}},      // "Nx" begins no entry: the selection stays
+    };
+    KeyboardSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start << " typing " << c.letters
+                                        << (c.joined ? " together" : " apart"));
+        list->setItemIndex(c.start);
+        clicks.clear();
+        for (const char* letter = c.letters; *letter != '\0'; ++letter) {
+            if (letter == c.letters || !c.joined)
+                search.startWith(list, *letter);
+            else
+                search.add(list, *letter);
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(list->ItemIndex(), c.clicks.empty() ? c.start : c.clicks.back());
     }
 }
 
@@ -357,33 +388,6 @@ TEST_F(PaintBoxTest, DrawInsideOnPaintIsWhatThePaintShows) {
 // ---------------------------------------------------------------------------------------------
 // Errors in handlers
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    bool okOnly;
-};
-
-// Runs the trigger, then lets queued events run for a while, answering every error box with OK.
-std::vector<SeenBox> answerErrorBoxes(const std::function<void()>& trigger) {
-    std::vector<SeenBox> seen;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box == nullptr || !box->isVisible() || box->objectName() != HandlerErrorBoxName)
-                continue;
-            seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                            box->standardButtons() == QMessageBox::Ok});
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answerer.start(10);
-    trigger();
-    QTest::qWait(300);
-    return seen;
-}
-
 TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
     QGuiApplication::setApplicationDisplayName("Quembels Test");
     Window window;
@@ -396,7 +400,7 @@ TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
     };
     window.show();
 
-    const std::vector<SeenBox> seen = answerErrorBoxes([&] {
+    const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] {
         QTest::mouseClick(button, Qt::LeftButton);
         // The handler has ended; the box comes after the event.
         EXPECT_EQ(calls, 1);
@@ -413,23 +417,28 @@ TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(HandlerErrors, RepeatedFailuresOpenOneBoxAtATime) {
+TEST(HandlerErrors, ABurstOfFailuresShowsOneBox) {
     Window window;
     auto* box = new TPaintBox(&window.widget);
     box->setGeometry(0, 0, 50, 50);
-    int paints = 0;
+    bool failing = true;
+    int failures = 0;
     box->OnPaint = [&](TObject*) {
-        ++paints;
-        throw std::runtime_error("kein Zeichenkontext");
+        if (failing) {
+            ++failures;
+            throw std::runtime_error("kein Zeichenkontext");
+        }
     };
     window.show();
-    const std::vector<SeenBox> seen = answerErrorBoxes([&] {
-        for (int i = 0; i < 5; ++i)
-            box->repaint();
-    });
-    EXPECT_GE(paints, 5);
-    EXPECT_GE(seen.size(), 1u);
-    EXPECT_LT(seen.size(), static_cast<std::size_t>(paints));
+    // Mended while the box is open, so that the paints after it succeed.
+    const std::vector<SeenErrorBox> seen = answerErrorBoxes(
+        [&] {
+            for (int i = 0; i < 5; ++i)
+                box->repaint();
+        },
+        [&] { failing = false; });
+    EXPECT_GE(failures, 5);
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------

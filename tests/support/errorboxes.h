@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "handlers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+// An error box of the handlers as it was shown.
+struct SeenErrorBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    bool okOnly;
+};
+
+// Runs the cause and answers every handler error box that follows with OK, noting what each
+// showed; beforeOk runs while a box is open. Waits until the first box has been answered, for
+// at most 5 seconds, then handles the events queued by then, so that every further box the
+// cause brought about has been answered too: no fixed wait decides how many were seen. A box
+// runs its own event loop, so the boxes are looked for from a timer.
+inline std::vector<SeenErrorBox> answerErrorBoxes(const std::function<void()>& cause,
+                                                  const std::function<void()>& beforeOk = {}) {
+    std::vector<SeenErrorBox> seen;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() || box->objectName() != HandlerErrorBoxName)
+                continue;
+            if (beforeOk)
+                beforeOk();
+            seen.push_back({box->windowTitle(), box->text(), box->icon(),
+                            box->standardButtons() == QMessageBox::Ok});
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        }
+    });
+    answerer.start(10);
+    cause();
+    if (QTest::qWaitFor([&] { return !seen.empty(); }, 5000))
+        QCoreApplication::processEvents();
+    return seen;
+}
