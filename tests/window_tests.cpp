@@ -4,6 +4,8 @@
 // The main window on Qt's offscreen platform, driven through QTest's mouse and key events. What
 // the window shows is read back from the screen and compared with a fresh drawing of the same
 // state made through paintSquare, and with the pattern colours at each cell.
+#include "errorboxes.h"
+#include "keyboardsearch.h"
 #include "mainwindow.h"
 #include "patterns.h"
 #include "pictures.h"
@@ -11,20 +13,16 @@
 #include "squareview.h"
 #include "tbitmap.h"
 #include "tcanvas.h"
-#include "texts.h"
 #include "tform10.h"
 #include "tjpegimage.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -37,6 +35,8 @@
 #include <vector>
 
 namespace {
+
+const QString Title = QStringLiteral("Quembels magisches Quadrat");
 
 class WindowTest : public testing::Test {
 protected:
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(WindowTest, StartsWithTheStartingArrangementAndTheBlankEntry) {
     EXPECT_EQ(form->LB7->ItemIndex(), 0);
-    EXPECT_EQ(form->LB7->currentItem()->text(), QString::fromUtf8(patternText(0)));
+    EXPECT_EQ(form->LB7->currentItem()->text(), " ") << "the blank entry";
     EXPECT_EQ(Square, StartSquare);
     EXPECT_EQ(CellValue(0, 0), 16);
     EXPECT_EQ(CellValue(3, 3), 1);
@@ -102,7 +102,7 @@ TEST_F(WindowTest, CellSizeFollowsTheOuterHeight) {
 
 TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
     TForm10 form;
-    EXPECT_EQ(form.LB7->ItemIndex(), -1);
+    ASSERT_EQ(form.LB7->ItemIndex(), -1) << "an entry selected before the window was shown";
     int clicks = 0;
     const TNotifyEvent listClick = form.LB7->OnClick;
     form.LB7->OnClick = [&](TObject* Sender) {
@@ -110,19 +110,18 @@ TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
         listClick(Sender);
     };
     Square = {};
-    // Every drawing sets the cell size; a value no drawing gives shows that none ran.
-    CellSize = -1;
+    const QSignalSpy drawings(form.PB4, &TPaintBox::pictureDrawn);
 
     form.FormShow(&form);
     EXPECT_EQ(Square, StartSquare);
     EXPECT_EQ(form.LB7->ItemIndex(), 0);
-    EXPECT_EQ(CellSize, -1) << "FormShow drew";
+    EXPECT_EQ(drawings.count(), 0) << "FormShow drew";
     EXPECT_EQ(clicks, 0) << "selecting from the program raised the list's click";
 
     // Shown, the window draws at its first paint, still without a click on the list.
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(CellSize, expectedCellSize(form.Height()));
+    EXPECT_GE(drawings.count(), 1);
     EXPECT_EQ(clicks, 0);
 }
 
@@ -145,12 +144,9 @@ int firstEntryAfter(int from, char letter) {
 
 TEST_F(WindowTest, EveryWayOfSelectingRecoloursAtOnce) {
     const auto key = [](Qt::Key k) { return [k](TListBox& list) { QTest::keyClick(&list, k); }; };
-    const auto type = [](char letter) {
-        return [letter](TListBox& list) {
-            // Letters typed in quick succession search for the text they make together.
-            QTest::qWait(QApplication::keyboardInputInterval() + 50);
-            QTest::keyClicks(&list, QString(QChar(letter)));
-        };
+    KeyboardSearch search;
+    const auto type = [&search](char letter) {
+        return [&search, letter](TListBox& list) { search.startWith(&list, letter); };
     };
     const std::vector<Selection> selections = {
         {"Down", 0, key(Qt::Key_Down), 1},
@@ -341,16 +337,36 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(WindowTest, TextsAndListEntries) {
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(texts::Title));
-    EXPECT_EQ(QApplication::applicationDisplayName(), form->windowTitle());
-    EXPECT_EQ(form->L48->Caption(), QString::fromUtf8(texts::Heading));
-    EXPECT_EQ(form->L48->Caption().split("\r\n").size(), 2);
-    EXPECT_EQ(form->L32->Caption(), QString::fromUtf8(texts::Symmetries));
-    EXPECT_EQ(form->L16->Caption(), QString::fromUtf8(texts::MagicSumIn));
+    EXPECT_EQ(form->windowTitle(), Title);
+    EXPECT_EQ(QApplication::applicationDisplayName(), Title);
+    EXPECT_EQ(form->L48->Caption(),
+              "Magisches Quadrat der Ordnung 4\r\naus Quembels \"Melancholia\"");
+    EXPECT_EQ(form->L32->Caption(), "Symmetrieoperationen");
+    EXPECT_EQ(form->L16->Caption(), "Die magische Summe von 34 tritt auf, in ...");
 
-    ASSERT_EQ(form->LB7->count(), PatternCount);
-    for (int i = 0; i < PatternCount; ++i)
-        EXPECT_EQ(form->LB7->item(i)->text(), QString::fromUtf8(patternText(i))) << "entry " << i;
+    const QStringList entries = {
+        " ",
+        "vier Spalten",
+        "vier Reihen",
+        "zwei Diagonalen",
+        "zwei Quadraten",
+        "zwei Rechtecken",
+        "zwei schrägen Rechtecken",
+        "zwei Rhomben",
+        "zwei rechtsverschobene Quadrate",
+        "zwei linksverschobene Quadrate",
+        "vier Quadrate",
+        "zwei Parallelogramme",
+        "zwei gedrehte Parallelogramme",
+        "zwei gedrehte Quadrate",
+        "zwei links gedrehte Parallelogramme",
+        "zwei rechts gedrehte Parallelogramme",
+        "zwei verschobene Zeilen",
+        "zwei verschobene Spalten",
+    };
+    ASSERT_EQ(form->LB7->count(), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(form->LB7->item(i)->text(), entries[i]) << "entry " << i;
 }
 
 TEST_F(WindowTest, AllEntriesAreVisibleWithoutScrolling) {
@@ -389,49 +405,6 @@ TEST_F(WindowTest, CannotBeResizedOrMaximised) {
     EXPECT_EQ(form->PB4->size(), QSize(695, 695));
 }
 
-// Finds the error box among the top-level widgets and closes it with its OK button, noting
-// what it showed; polled from a timer because the box runs its own event loop.
-struct ErrorBoxWatcher {
-    // Runs while the box is open, before OK is clicked.
-    std::function<void()> beforeOk;
-    QString title;
-    QString text;
-    bool hadOk = false;
-    int seen = 0;
-
-    void poll() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box == nullptr || !box->isVisible())
-                continue;
-            ++seen;
-            if (beforeOk)
-                beforeOk();
-            title = box->windowTitle();
-            text = box->text();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            hadOk = ok != nullptr;
-            if (ok != nullptr)
-                QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                box->reject();
-        }
-    }
-
-    // Causes the failure and waits for its box, then a while longer for any second box.
-    void watch(const std::function<void()>& cause) {
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
-        timer.start(20);
-        cause();
-        QElapsedTimer waited;
-        waited.start();
-        while (seen == 0 && waited.elapsed() < 5000)
-            QTest::qWait(20);
-        QTest::qWait(200);
-    }
-};
-
 TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     // A picture whose compressed data are cut short: its header reads, its pixels fail when
     // the image is painted.
@@ -440,15 +413,14 @@ TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     const QByteArray whole = file.readAll();
     form->I5->setPicture(TJPEGImage(whole.left(whole.size() / 2)));
 
-    ErrorBoxWatcher watcher;
     // Repaired while the box is open, the picture paints again once the box has gone.
-    watcher.beforeOk = [&] { form->I5->setPicture(TJPEGImage(whole)); };
-    watcher.watch([&] { form->I5->repaint(); });
+    const std::vector<SeenErrorBox> seen = answerErrorBoxes(
+        [&] { form->I5->repaint(); }, [&] { form->I5->setPicture(TJPEGImage(whole)); });
 
-    ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
-    EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
-    EXPECT_TRUE(watcher.hadOk);
-    EXPECT_FALSE(watcher.text.isEmpty());
+    ASSERT_EQ(seen.size(), 1u) << "no error box, or more than one";
+    EXPECT_EQ(seen[0].title, Title);
+    EXPECT_TRUE(seen[0].okOnly);
+    EXPECT_FALSE(seen[0].text.isEmpty());
 
     // The window still answers: a click in the list draws its pattern.
     clickEntry(2);
@@ -462,15 +434,14 @@ TEST_F(WindowTest, SquareThatCannotBeDrawnShowsTheErrorBoxAndTheProgramGoesOn) {
     // Wider than any bitmap the raster engine paints on: PB4P's bitmap cannot be had.
     form->PB4->setGeometry(bounds.x(), bounds.y(), 40000, 1);
 
-    ErrorBoxWatcher watcher;
     // Back at its size while the box is open, the paint box paints again once the box has gone.
-    watcher.beforeOk = [&] { form->PB4->setGeometry(bounds); };
-    watcher.watch([&] { clickEntry(3); });
+    const std::vector<SeenErrorBox> seen =
+        answerErrorBoxes([&] { clickEntry(3); }, [&] { form->PB4->setGeometry(bounds); });
 
-    ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
-    EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
-    EXPECT_TRUE(watcher.hadOk);
-    EXPECT_TRUE(watcher.text.contains("40000")) << watcher.text.toStdString();
+    ASSERT_EQ(seen.size(), 1u) << "no error box, or more than one";
+    EXPECT_EQ(seen[0].title, Title);
+    EXPECT_TRUE(seen[0].okOnly);
+    EXPECT_TRUE(seen[0].text.contains("40000")) << seen[0].text.toStdString();
 
     // The selection the failed drawing was for stays, and the next drawing shows it.
     EXPECT_EQ(form->LB7->ItemIndex(), 3);
