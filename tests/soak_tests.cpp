@@ -7,7 +7,9 @@
 // a fresh drawing of that state.
 //
 // SOAK_EVENTS (default 300), SOAK_SEED (default 1) and SOAK_PICTURE_EVERY (default 1: compare
-// the picture after every event) choose the run; tools/soak.sh runs a long one.
+// the picture after every event) choose the run; tools/soak.sh runs a long one. A seed gives the
+// same events on every run, whatever the machine's speed, so a failure replays from its seed.
+#include "keyboardsearch.h"
 #include "mainwindow.h"
 #include "patterns.h"
 #include "square.h"
@@ -104,6 +106,17 @@ Arrangement halfTurn(const Arrangement& square) {
     return turned;
 }
 
+// The entry a new search for the letter selects: the first after the selected one that begins
+// with it, going round past the end; the selected one itself only if no other does.
+int nextEntryBeginningWith(int selected, char letter) {
+    for (int step = 1; step <= PatternCount; ++step) {
+        const int entry = (selected + step) % PatternCount;
+        if (patternText(entry).front() == letter)
+            return entry;
+    }
+    return selected;
+}
+
 class Soak {
 public:
     explicit Soak(std::uint64_t seed) : random_(seed), form_(showMainWindow()) {}
@@ -152,13 +165,19 @@ public:
             EXPECT_EQ(list.ItemIndex(), 0);
             break;
         case Action::Type: {
-            // Quick typing joins letters into one search; whatever it finds begins with the
-            // letter just typed.
+            // Whether the letter starts a new search or joins the letters before it is the
+            // stream's choice, not the clock's, so that a seed replays.
             const char letter = pick(2) == 0 ? 'v' : 'z';
-            QTest::keyClick(&list, letter);
-            const int now = list.ItemIndex();
-            if (now != before) {
-                EXPECT_EQ(patternText(now).front(), letter) << "entry " << now;
+            if (pick(2) == 0) {
+                search_.startWith(&list, letter);
+                EXPECT_EQ(list.ItemIndex(), nextEntryBeginningWith(before, letter));
+            } else {
+                // Whatever a joined search finds begins with the letters typed.
+                search_.add(&list, letter);
+                const int now = list.ItemIndex();
+                if (now != before) {
+                    EXPECT_EQ(patternText(now).front(), letter) << "entry " << now;
+                }
             }
             break;
         }
@@ -210,6 +229,7 @@ private:
     }
 
     std::mt19937_64 random_;
+    KeyboardSearch search_;
     std::unique_ptr<TForm10> form_;
 };
 
@@ -224,16 +244,26 @@ TEST(Soak, RandomUserEventsKeepTheSquareMagicAndTheDrawingTrue) {
     clock.start();
     std::array<std::uint64_t, ActionCount> counts{};
     std::uint64_t pictures = 0;
+    // The states the run went through, folded into one number: runs of one seed print the same.
+    std::uint64_t trace = 14695981039346656037u;
+    const auto fold = [&trace](int value) {
+        trace = (trace ^ static_cast<std::uint64_t>(value)) * 1099511628211u;
+    };
     for (std::uint64_t event = 1; event <= events; ++event) {
         const Action action = soak.step();
         ++counts[static_cast<int>(action)];
         const std::string where = "event " + std::to_string(event) + " (" + actionName(action) +
-                                  "), seed " + std::to_string(seed);
+                                  "), seed " + std::to_string(seed) +
+                                  "; SOAK_SEED=" + std::to_string(seed) +
+                                  " SOAK_EVENTS=" + std::to_string(event) + " replays it";
         ASSERT_FALSE(testing::Test::HasFailure()) << where;
         ASSERT_TRUE(isMagic(Square)) << where;
         ASSERT_GE(soak.selection(), 0) << where;
         ASSERT_LT(soak.selection(), PatternCount) << where;
         ASSERT_TRUE(soak.screenReadersUpToDate()) << where;
+        fold(soak.selection());
+        for (const std::uint8_t number : Square)
+            fold(number);
         if (event % pictureEvery == 0 || event == events) {
             ++pictures;
             ASSERT_TRUE(soak.shown() == soak.fresh())
@@ -241,10 +271,12 @@ TEST(Soak, RandomUserEventsKeepTheSquareMagicAndTheDrawingTrue) {
         }
     }
     const double seconds = clock.elapsed() / 1000.0;
-    std::printf("soak: %llu events, seed %llu, %llu pictures compared, %.1f s, %.2f ms an event\n",
+    std::printf("soak: %llu events, seed %llu, %llu pictures compared, %.1f s, %.2f ms an event, "
+                "trace %016llx\n",
                 static_cast<unsigned long long>(events), static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(pictures), seconds,
-                events > 0 ? 1000.0 * seconds / events : 0.0);
+                events > 0 ? 1000.0 * seconds / events : 0.0,
+                static_cast<unsigned long long>(trace));
     for (int a = 0; a < ActionCount; ++a)
         std::printf("  %-22s %llu\n", actionName(static_cast<Action>(a)),
                     static_cast<unsigned long long>(counts[a]));

@@ -4,7 +4,9 @@
 # A long soak of the main window: 100,000 seeded random user events on Qt's offscreen platform
 # (tests/soak_tests.cpp), the paint box compared with a fresh drawing after every event.
 # Usage: tools/soak.sh [build-dir]   (default build/soak, configured and built as needed)
-# SOAK_EVENTS, SOAK_SEED and SOAK_PICTURE_EVERY (compare every Nth event) override the run.
+# SOAK_EVENTS, SOAK_SEED and SOAK_PICTURE_EVERY (compare every Nth event) override the run. A
+# seed always gives the same events: a failure names its seed and event, and running again with
+# those values replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/soak}
