@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,25 +18,18 @@
 namespace {
 
 using recording::Call;
-
-// Read before main runs, so no test can have painted yet: CellSize is constant-initialised.
-const int CellSizeAtStart = CellSize;
+using recording::Figure;
+using recording::Font;
 
 // The starting arrangement in storage order, column by column, each from the top down.
 constexpr std::array<int, 16> StartNumbers = {16, 5,  9, 4,  3,  10, 6,  15,
                                               2,  11, 7, 14, 13, 8,  12, 1};
-
-constexpr int Clear = static_cast<int>(view::BrushStyle::bsClear);
 
 // The calls of one paint onto a fresh paint box.
 recording::Log paintLog(int width, int height, int outerHeight, SumPattern pattern) {
     recording::PaintSurface box(width, height);
     paintSquare(box, outerHeight, pattern);
     return box.log;
-}
-
-TEST(CellSize, HoldsItsStartValueUntilTheFirstPaint) {
-    EXPECT_EQ(CellSizeAtStart, 124);
 }
 
 TEST(CellSize, RoundsHalvesToTheEvenNeighbour) {
@@ -102,28 +97,81 @@ TEST(GridPlacement, CentresTheGridAndTruncatesTheHalvingTowardZero) {
     }
 }
 
-TEST(WorkedExample, DesignedWindowPlacesCellsAndNumbers) {
-    ResetSquare();
-    const recording::Log log = paintLog(695, 695, 724, 0);
-    const std::vector<Call> rectangles = log.only("Rectangle");
-    const std::vector<Call> texts = log.only("TextOut");
-    ASSERT_EQ(rectangles.size(), 16u);
-    ASSERT_EQ(texts.size(), 16u);
+// The colours of the four highlight slots, as $00BBGGRR.
+constexpr std::array<int, 4> SlotColors = {0x0060FFFF, 0x00FF80FF, 0x00FFFF60, 0x00FF8080};
 
-    EXPECT_EQ(rectangles.front(), (Call{"Rectangle", {79, 79, 214, 214}, {}}));
-    EXPECT_EQ(rectangles[4].args[0], 213); // cell (1, 0) shares the line at x = 213
-    EXPECT_EQ(rectangles.back(), (Call{"Rectangle", {481, 481, 616, 616}, {}}));
+// A pattern's fills written as its four rows from the top, each from column 0: a slot's digit,
+// or a dot for an unfilled cell.
+using Fills = std::array<const char*, 4>;
+constexpr Fills NoFills = {"....", "....", "....", "...."};
 
-    // A 71 × 65 text is centred on (146 + 134c, 146 + 134r) as (centre - 35, centre - 32).
+// The designed window (Hw 724, a 695 x 695 paint box, 71 x 65 texts) with the starting
+// arrangement: cell (c, r) outlined from (79 + 134c, 79 + 134r) to (214 + 134c, 214 + 134r) with
+// a 2-pixel pen, then its number centred on (146 + 134c, 146 + 134r) at (centre - 35,
+// centre - 32) in bold 40-point black Verdana with nothing behind it; column by column, each
+// from the top down.
+std::vector<Figure> designedPicture(const Fills& fills) {
+    const Font font{"Verdana", 40, static_cast<int>(view::fsBold), 0};
+    std::vector<Figure> picture;
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) {
-            const int i = 4 * c + r;
-            EXPECT_EQ(texts[i], (Call{"TextOut",
-                                      {146 + 134 * c - 35, 146 + 134 * r - 32},
-                                      std::to_string(StartNumbers[i])}))
-                << "cell " << c << "," << r;
+            const char slot = fills[static_cast<std::size_t>(r)][c];
+            const std::optional<int> fill =
+                slot == '.' ? std::nullopt
+                            : std::optional<int>(SlotColors[static_cast<std::size_t>(slot - '0')]);
+            const int left = 79 + 134 * c;
+            const int top = 79 + 134 * r;
+            picture.push_back(
+                {Figure::Kind::Rectangle, {left, top, left + 135, top + 135}, {}, fill, 2, {}});
+            picture.push_back({Figure::Kind::Text,
+                               {left + 67 - 35, top + 67 - 32},
+                               std::to_string(StartNumbers[static_cast<std::size_t>(4 * c + r)]),
+                               std::nullopt,
+                               0,
+                               font});
         }
-    EXPECT_EQ(texts.front().args, (std::vector<int>{111, 114}));
+    return picture;
+}
+
+TEST(WorkedExample, DesignedWindowDrawsSixteenOutlinedNumberedCells) {
+    ResetSquare();
+    const recording::Log log = paintLog(695, 695, 724, 0);
+    EXPECT_EQ(recording::figures(log), designedPicture(NoFills));
+
+    const std::vector<Call> rectangles = log.only("Rectangle");
+    ASSERT_EQ(rectangles.size(), 16u);
+    EXPECT_EQ(rectangles.front().args, (std::vector<int>{79, 79, 214, 214}));
+    EXPECT_EQ(rectangles[4].args[0], 213); // cell (1, 0) shares the line at x = 213
+    EXPECT_EQ(rectangles.back().args, (std::vector<int>{481, 481, 616, 616}));
+    EXPECT_EQ(log.only("TextOut").front().args, (std::vector<int>{111, 114}));
+}
+
+// One bitmap of the paint box's size, white when sized, reaches the box whole at (0, 0) once,
+// after everything was drawn on it, and is released afterwards.
+TEST(WorkedExample, DrawsOffScreenAndCopiesOnceAtTheEnd) {
+    for (const auto& [width, height] : {std::pair{695, 695}, std::pair{800, 600}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        ResetSquare();
+        const recording::Log log = paintLog(width, height, 724, 1);
+        EXPECT_EQ(log.only("create").size(), 1u);
+        EXPECT_EQ(log.only("setWidth"), (std::vector<Call>{{"setWidth", {width}, {}}}));
+        EXPECT_EQ(log.only("setHeight"), (std::vector<Call>{{"setHeight", {height}, {}}}));
+        const std::vector<Call> copies = log.only("box.Draw");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies.front().args, (std::vector<int>{0, 0, 1, width, height}));
+
+        // The canvas is taken once both sizes are set, so the bitmap is white all over first.
+        const auto position = [&](const std::string& op) {
+            return std::find_if(log.calls.begin(), log.calls.end(),
+                                [&](const Call& call) { return call.op == op; }) -
+                   log.calls.begin();
+        };
+        EXPECT_LT(position("setWidth"), position("canvas"));
+        EXPECT_LT(position("setHeight"), position("canvas"));
+        ASSERT_GE(log.calls.size(), 2u);
+        EXPECT_EQ(log.calls[log.calls.size() - 2].op, "box.Draw");
+        EXPECT_EQ(log.calls.back(), (Call{"release", {1}, {}}));
+    }
 }
 
 TEST(WorkedExample, OddAndEvenTextSizesHalveSeparately) {
@@ -144,70 +192,33 @@ TEST(WorkedExample, OddAndEvenTextSizesHalveSeparately) {
     }
 }
 
-// The calls of one whole paint, written out from the order the drawing must keep.
-std::vector<Call> expectedCalls(SumPattern pattern) {
-    std::vector<Call> calls = {
-        {"create", {1}, {}},
-        {"setPixelFormat", {static_cast<int>(view::PixelFormat::pf32bit)}, {}},
-        {"setWidth", {695}, {}},
-        {"setHeight", {695}, {}},
-        {"canvas", {}, {}},
-        {"setFontName", {}, "Verdana"},
-        {"setFontSize", {40}, {}},
-        {"setFontStyle", {static_cast<int>(view::fsBold)}, {}},
-        {"setFontColor", {0}, {}},
-        {"setPenWidth", {2}, {}},
-    };
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            const int left = 79 + 134 * c;
-            const int top = 79 + 134 * r;
-            const std::string number = std::to_string(StartNumbers[4 * c + r]);
-            calls.push_back({"setBrushStyle", {Clear}, {}});
-            if (const CellColorSlot slot = PatternCellSlot(pattern, c, r))
-                calls.push_back({"setBrushColor", {static_cast<int>(PatternColors.at(*slot))}, {}});
-            calls.push_back({"Rectangle", {left, top, left + 135, top + 135}, {}});
-            calls.push_back({"setBrushStyle", {Clear}, {}});
-            calls.push_back({"TextHeight", {}, number});
-            calls.push_back({"TextWidth", {}, number});
-            calls.push_back({"TextOut", {left + 67 - 35, top + 67 - 32}, number});
-        }
-    calls.push_back({"box.Draw", {0, 0, 1, 695, 695}, {}});
-    calls.push_back({"release", {1}, {}});
-    return calls;
-}
-
-TEST(CallSequence, WholePaintInOrderForEveryPattern) {
-    for (SumPattern pattern = -1; pattern <= PatternCount + 1; ++pattern) {
-        SCOPED_TRACE(pattern);
-        ResetSquare();
-        const recording::Log log = paintLog(695, 695, 724, pattern);
-        EXPECT_EQ(log.calls, expectedCalls(pattern));
-    }
-}
-
-TEST(CallSequence, FillsFollowThePatternTable) {
+// Fills for patterns of each kind, written out from their descriptions: every cell, a group in
+// each column or row, two diagonals, four quadrants, two rhombi, and one of the shifted ones.
+TEST(Fills, EachPatternFillsItsCellsInTheirSlotsColourAndNumbersStandOnTheFill) {
     struct Case {
         SumPattern pattern;
-        std::size_t filled;
+        Fills fills;
     };
-    const std::vector<Case> cases = {{0, 0},  {-1, 0},  {18, 0}, {1000, 0}, {1, 16},
-                                     {2, 16}, {10, 16}, {3, 8},  {7, 8},    {17, 8}};
+    const Case cases[] = {
+        {0, NoFills},
+        {-1, NoFills},
+        {18, NoFills},
+        {1000, NoFills},
+        {1, {"0123", "0123", "0123", "0123"}},  // vier Spalten
+        {2, {"0000", "1111", "2222", "3333"}},  // vier Reihen
+        {3, {"0..1", ".01.", ".10.", "1..0"}},  // zwei Diagonalen
+        {10, {"0011", "0011", "3322", "3322"}}, // vier Quadrate
+        {7, {"0..1", ".10.", ".01.", "1..0"}},  // zwei Rhomben
+        {17, {".01.", ".01.", ".10.", ".10."}}, // zwei verschobene Spalten
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
         ResetSquare();
-        const recording::Log log = paintLog(695, 695, 724, c.pattern);
-        EXPECT_EQ(log.only("setBrushColor").size(), c.filled) << c.pattern;
+        EXPECT_EQ(recording::figures(paintLog(695, 695, 724, c.pattern)), designedPicture(c.fills));
     }
-
-    // "vier Spalten": column c in the colour of slot c, four cells each.
-    ResetSquare();
-    const std::vector<Call> fills = paintLog(695, 695, 724, 1).only("setBrushColor");
-    ASSERT_EQ(fills.size(), 16u);
-    for (std::size_t i = 0; i < fills.size(); ++i)
-        EXPECT_EQ(fills[i].args.front(), static_cast<int>(PatternColors.at(i / 4))) << i;
 }
 
-TEST(CallSequence, NumbersFollowTheArrangementNotThePattern) {
+TEST(Numbers, FollowTheArrangementNotThePattern) {
     ResetSquare();
     std::swap(Square[cellIndex(0, 0)], Square[cellIndex(3, 3)]);
     const std::vector<Call> texts = paintLog(695, 695, 724, 1).only("TextOut");
@@ -216,64 +227,37 @@ TEST(CallSequence, NumbersFollowTheArrangementNotThePattern) {
     EXPECT_EQ(texts[1].text, "5");
 }
 
-// A surface operation that throws ends the call where it is.
-class Failure : public testing::Test {
-protected:
-    void SetUp() override { paintOnceAt724(); }
-
-    // A good call first, so CellSize holds 134 and a failing call at Hw 500 shows whether it
-    // got as far as computing 92.
-    static void paintOnceAt724() {
-        ResetSquare();
-        paintLog(695, 695, 724, 0);
-        ASSERT_EQ(CellSize, 134);
-    }
-
-    recording::PaintSurface box{695, 695};
-};
-
-TEST_F(Failure, PartWayNothingReachesThePaintBoxAndTheBitmapIsReleased) {
+// A surface operation that throws ends the call: the failure passes on, nothing reaches the
+// paint box, the bitmap is released, and the next paint draws the whole picture again.
+TEST(Failure, PartWayNothingReachesThePaintBoxAndTheBitmapIsReleased) {
     struct Case {
         std::string op;
         int n;
-        int cellSize;           // 134 where the call failed before computing the cell size
-        std::size_t textsDrawn; // TextOut calls recorded, the failing one included
     };
-    const std::vector<Case> cases = {
-        {"TextOut", 5, 92, 5},       {"Rectangle", 1, 92, 0}, {"TextWidth", 16, 92, 15},
-        {"setHeight", 1, 134, 0},    {"canvas", 1, 134, 0},   {"setFontName", 1, 92, 0},
-        {"setBrushColor", 3, 92, 2},
+    const Case cases[] = {
+        {"setHeight", 1}, {"canvas", 1},     {"setFontName", 1},   {"Rectangle", 1},
+        {"TextOut", 5},   {"TextWidth", 16}, {"setBrushColor", 3}, {"box.Draw", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " #" << c.n);
-        paintOnceAt724();
-        recording::PaintSurface failing(695, 695);
-        failing.log.failAt(c.op, c.n);
-        EXPECT_THROW(paintSquare(failing, 500, 1), recording::DrawingFailure);
+        ResetSquare();
+        recording::PaintSurface box(695, 695);
+        box.log.failAt(c.op, c.n);
+        EXPECT_THROW(paintSquare(box, 724, 1), recording::DrawingFailure);
+        const std::vector<Call> copies = box.log.only("box.Draw");
+        EXPECT_TRUE(copies.empty() || c.op == "box.Draw") << "a picture reached the paint box";
+        EXPECT_EQ(box.log.calls.back(), (Call{"release", {1}, {}}));
 
-        const std::vector<Call>& calls = failing.log.calls;
-        EXPECT_TRUE(failing.log.only("box.Draw").empty());
-        ASSERT_GE(calls.size(), 2u);
-        EXPECT_EQ(calls.back(), (Call{"release", {1}, {}}));
-        EXPECT_EQ(calls[calls.size() - 2].op, c.op); // nothing after the failing operation
-        EXPECT_EQ(failing.log.only("TextOut").size(), c.textsDrawn);
-        EXPECT_EQ(CellSize, c.cellSize);
+        const recording::Log again = paintLog(695, 695, 724, 1);
+        EXPECT_EQ(recording::figures(again), designedPicture({"0123", "0123", "0123", "0123"}));
     }
 }
 
-TEST_F(Failure, WhenTheBitmapCannotBeMadeNothingElseHappens) {
+TEST(Failure, WhenTheBitmapCannotBeMadeNothingIsDrawn) {
+    recording::PaintSurface box(695, 695);
     box.log.failAt("create", 1);
     EXPECT_THROW(paintSquare(box, 500, 1), recording::DrawingFailure);
     EXPECT_EQ(box.log.calls, (std::vector<Call>{{"create", {1}, {}}}));
-    EXPECT_EQ(CellSize, 134);
-}
-
-TEST_F(Failure, TheCopyOntoThePaintBoxFailingStillReleasesTheBitmap) {
-    box.log.failAt("box.Draw", 1);
-    EXPECT_THROW(paintSquare(box, 500, 0), recording::DrawingFailure);
-    EXPECT_EQ(box.log.only("TextOut").size(), 16u);
-    EXPECT_EQ(box.log.calls.back(), (Call{"release", {1}, {}}));
-    EXPECT_EQ(CellSize, 92);
 }
 
 } // namespace

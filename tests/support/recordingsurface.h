@@ -5,8 +5,11 @@
 
 #include "surface.h"
 
+#include <iomanip>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,5 +164,81 @@ private:
     int created_ = 0;
     Canvas canvas_{log, "box."};
 };
+
+// What a paint left on its bitmap, in the order it was drawn, each figure with the canvas state
+// it was drawn in: the canvas's operations played back on a canvas that starts at the
+// platform's defaults (pen 1 pixel wide, brush solid white, no font chosen).
+struct Font {
+    std::string name;
+    int size = 0;
+    int style = 0;
+    int color = 0;
+
+    bool operator==(const Font&) const = default;
+};
+
+struct Figure {
+    enum class Kind { Rectangle, Text };
+    Kind kind;
+    std::vector<int> at;       // a rectangle's two corners, or a text's top-left corner
+    std::string text;          // a text's characters
+    std::optional<int> behind; // a rectangle's fill, or what is painted behind a text
+    int penWidth = 0;          // a rectangle's outline; 0 for a text
+    std::optional<Font> font;  // a text's font
+
+    bool operator==(const Figure&) const = default;
+};
+
+// Names the figure in a failure message instead of dumping its bytes.
+inline void PrintTo(const Figure& figure, std::ostream* os) {
+    *os << (figure.kind == Figure::Kind::Rectangle ? "Rectangle(" : "Text(");
+    for (std::size_t i = 0; i < figure.at.size(); ++i)
+        *os << (i == 0 ? "" : ", ") << figure.at[i];
+    *os << ")";
+    if (!figure.text.empty())
+        *os << " \"" << figure.text << "\"";
+    if (figure.behind)
+        *os << " on #" << std::hex << std::setw(6) << std::setfill('0') << *figure.behind
+            << std::dec;
+    if (figure.kind == Figure::Kind::Rectangle)
+        *os << " pen " << figure.penWidth;
+    if (figure.font)
+        *os << " in " << figure.font->name << " " << figure.font->size << " style "
+            << figure.font->style << " colour " << figure.font->color;
+}
+
+inline std::vector<Figure> figures(const Log& log) {
+    std::vector<Figure> drawn;
+    int penWidth = 1;
+    std::optional<int> brush = 0xFFFFFF;
+    Font font;
+    bool fontChosen = false;
+    for (const Call& call : log.calls) {
+        if (call.op == "setPenWidth") {
+            penWidth = call.args[0];
+        } else if (call.op == "setBrushStyle") {
+            const bool clear = call.args[0] == static_cast<int>(view::BrushStyle::bsClear);
+            brush = clear ? std::nullopt : std::optional<int>(brush.value_or(0xFFFFFF));
+        } else if (call.op == "setBrushColor") {
+            brush = call.args[0];
+        } else if (call.op.rfind("setFont", 0) == 0) {
+            fontChosen = true;
+            if (call.op == "setFontName")
+                font.name = call.text;
+            else if (call.op == "setFontSize")
+                font.size = call.args[0];
+            else if (call.op == "setFontStyle")
+                font.style = call.args[0];
+            else
+                font.color = call.args[0];
+        } else if (call.op == "Rectangle") {
+            drawn.push_back({Figure::Kind::Rectangle, call.args, {}, brush, penWidth, {}});
+        } else if (call.op == "TextOut") {
+            drawn.push_back({Figure::Kind::Text, call.args, call.text, brush, 0,
+                             fontChosen ? std::optional<Font>(font) : std::nullopt});
+        }
+    }
+    return drawn;
+}
 
 } // namespace recording
