@@ -19,6 +19,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# poll TRIES COMMAND...: runs the command every tenth of a second until it succeeds, at most
+# TRIES times; fails if it never did. The one way this script waits for something.
+poll() {
+    local tries=$1 i
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -96,14 +108,17 @@ screen_mismatches() {
     done < <(paste -d' ' <(echo "$expected") <(echo "$observed"))
 }
 
+# screen_shows PATTERN [RULE]: true when the screen shows it; else the mismatches are in
+# $problems.
+screen_shows() {
+    problems=$(screen_mismatches "$1" "${2:-}")
+    [[ -z $problems ]]
+}
+
 # wait_screen DESCRIPTION PATTERN [RULE]: polls until the screen shows it, for up to 5 seconds.
 wait_screen() {
-    local i problems
-    for ((i = 0; i < 50; i++)); do
-        problems=$(screen_mismatches "$2" "${3:-}")
-        [[ -z $problems ]] && return 0
-        sleep 0.1
-    done
+    local problems
+    poll 50 screen_shows "$2" "${3:-}" && return 0
     fail "$1:"
     echo "$problems" >&2
 }
@@ -177,26 +192,16 @@ click_at "$x" "$y"
 wait_screen "click on entry 7" 7 '$c,$((3 - r))'
 xdotool windowminimize --sync "$window"
 # The window manager may mark the window iconic a moment after it has unmapped it.
-iconic=
-for ((i = 0; i < 50; i++)); do
-    if xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; then
-        iconic=yes
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $iconic ]] || fail "the window did not minimise"
+iconic() { xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'; }
+poll 50 iconic || fail "the window did not minimise"
 # While the window manager maps it again, xdotool may miss the active window once and say so.
 xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window did not come back"
 wait_screen "minimised and restored" 7 '$c,$((3 - r))'
 
 # 6. Closing through the window manager ends the program with exit code 0.
 xdotool windowactivate --sync "$window" key alt+F4
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+if ! poll 100 ended; then
     fail "the program still runs after its window was closed"
 else
     status=0
