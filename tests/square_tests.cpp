@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <ostream>
@@ -83,11 +84,15 @@ const Rows startRows = {{{16, 3, 2, 13}, {5, 10, 11, 8}, {9, 6, 7, 12}, {4, 15, 
 } // namespace
 
 // Runs first in the binary: nothing may have called ResetSquare yet.
+// Looked at in a new process of this test program, so that no test run before it has reset or
+// turned the square already.
 TEST(Square, AllZeroUntilTheFirstReset) {
-    const Arrangement zero{};
-    EXPECT_EQ(Square, zero);
-    EXPECT_EQ(StartSquare, zero);
-    EXPECT_EQ(ScratchSquare, zero);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto allZero = [] {
+        const Arrangement zero{};
+        std::exit(Square == zero && StartSquare == zero && ScratchSquare == zero ? 0 : 1);
+    };
+    EXPECT_EXIT(allZero(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Square, ResetGivesTheStartingBytesAndMagicSums) {
