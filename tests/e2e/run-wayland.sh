@@ -87,8 +87,8 @@ x_outer_height() {
     local extents window=$1 tree parent root info
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
     if [[ -n $extents ]]; then
-        local left right top bottom
-        IFS=, read -r left right top bottom <<<"$extents"
+        local top bottom
+        IFS=, read -r _ _ top bottom <<<"$extents"
         info=$(xwininfo -id "$window")
         echo $(($(sed -n 's/^ *Height: *//p' <<<"$info") + top + bottom))
         return
