@@ -72,6 +72,12 @@ void TApplication::setTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
+void TApplication::setDesktopIdentity(const QString& windowClass, const QString& desktopEntryId) {
+    // Qt names the X11 window class after the application.
+    QCoreApplication::setApplicationName(windowClass);
+    QGuiApplication::setDesktopFileName(desktopEntryId);
+}
+
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }

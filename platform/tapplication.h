@@ -26,6 +26,11 @@ public:
     // The taskbar's text and the caption of error boxes.
     void setTitle(const QString& title);
 
+    // What ties the windows to the program's launcher: the class of their X11 WM_CLASS and the
+    // id of the program's desktop entry, which Wayland takes as the app id. Set before the first
+    // form is created; neither changes a caption or the title.
+    void setDesktopIdentity(const QString& windowClass, const QString& desktopEntryId);
+
     // Creates a form owned by the application and points the reference at it.
     template <class Form> void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();

@@ -31,11 +31,14 @@ public:
     void setClientSize(int width, int height);
     void setColor(Color color);
 
-    // The outer height, title bar and frame included, as the window manager reports them.
+    // The outer height, title bar and frame included, as the window system has them now.
     int Height() const;
 
     // Fires when the window goes from hidden to shown, before it becomes visible.
     TNotifyEvent OnShow;
+    // Fires when the outer size changes while the window is shown: the window manager has framed
+    // the window or changed its frame.
+    TNotifyEvent OnFrameChange;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +54,6 @@ private:
     // Centred at the first show before the window manager had framed the window: centre again
     // once the frame is known.
     bool centreWithFrame_ = false;
-    // The outer height the paint boxes were last given.
-    mutable std::optional<int> reportedHeight_;
+    // The outer size when the form last looked; a change of it raises OnFrameChange.
+    std::optional<QSize> knownOuterSize_;
 };

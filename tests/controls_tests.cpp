@@ -478,6 +478,36 @@ TEST(FormEvents, OnShowFiresBeforeTheWindowIsVisibleOncePerShow) {
     EXPECT_EQ(visibleAtShow, (std::vector<bool>{false, false}));
 }
 
+// The offscreen platform gives the form a fixed frame, so a new client height stands in for a new
+// frame here: either changes the outer size.
+TEST(FormEvents, OnFrameChangeFiresOnceForEachNewOuterSizeWhoeverAskedForTheHeight) {
+    TForm form;
+    form.setClientSize(300, 200);
+    std::vector<int> heightsAtChange;
+    form.OnFrameChange = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, &form);
+        heightsAtChange.push_back(form.Height());
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heightsAtChange, std::vector<int>{}) << "showing is no change of the outer size";
+    const int frame = form.Height() - 200;
+
+    for (const int client : {240, 180}) {
+        SCOPED_TRACE(client);
+        heightsAtChange.clear();
+        form.setClientSize(300, client);
+        // Readers of the height between the change and its event, such as a screen reader's
+        // geometry, leave the event as it was.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form.Height(), client + frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !heightsAtChange.empty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heightsAtChange, std::vector<int>{client + frame});
+    }
+}
+
 TEST(FormLayout, LeftAlignedBeforeClientAlignedWhateverTheirOrder) {
     // The main window's left part: a client-aligned paint box made before a 313-pixel panel.
     TForm form;

@@ -16,6 +16,7 @@
 #include "tform10.h"
 #include "tjpegimage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -98,6 +99,32 @@ TEST_F(WindowTest, CellSizeFollowsTheOuterHeight) {
     if (form->Height() == 695) {
         EXPECT_EQ(CellSize, 129);
     }
+}
+
+// The frame may change after the square was drawn, and anything may read the outer height
+// before the form reports the change, as the screen reader's geometry of the cells does: the
+// report still has the square drawn again for the new height. On the offscreen platform a
+// taller client area stands in for a taller frame.
+TEST_F(WindowTest, FrameChangeDrawsTheSquareAgainForTheNewHeightWhoeverReadIt) {
+    QSignalSpy drawings(form->PB4, &TPaintBox::pictureDrawn);
+    form->OnFrameChange(form.get());
+    EXPECT_EQ(drawings.count(), 0) << "drawn again for the height it was drawn for";
+
+    form->setClientSize(1008, 695 + 40);
+    const int height = form->Height();
+    ASSERT_NE(expectedCellSize(height), CellSize);
+    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(form->PB4);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_GT(drawing->childCount(), 0);
+    EXPECT_FALSE(drawing->child(0)->rect().isEmpty());
+    EXPECT_EQ(form->Height(), height);
+    ASSERT_EQ(drawings.count(), 0);
+
+    // As the form raises it when its outer size has changed.
+    form->OnFrameChange(form.get());
+    EXPECT_EQ(drawings.count(), 1);
+    EXPECT_EQ(CellSize, expectedCellSize(height));
+    expectShows(0, "after the frame change");
 }
 
 TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {

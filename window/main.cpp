@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
 
     Application->Initialize();
     Application->setTitle(QString::fromUtf8(texts::Title));
+    // The names under which the installed desktop entry finds the window.
+    Application->setDesktopIdentity(QStringLiteral("magisches-quadrat"),
+                                    QStringLiteral("de.quembel.magischesquadrat"));
     Application->CreateForm(Form10);
     Application->Run();
     return 0;

@@ -112,6 +112,7 @@ TForm10::TForm10() {
     LB7->setIntegralHeight(true);
 
     OnShow = handler(this, &TForm10::FormShow);
+    OnFrameChange = handler(this, &TForm10::FormFrameChange);
     PB4->OnPaint = handler(this, &TForm10::PB4P);
     LB7->OnClick = handler(this, &TForm10::PB4P);
     S24->OnClick = handler(this, &TForm10::S24C);
@@ -165,5 +166,13 @@ void TForm10::S10C(TObject* Sender) {
 }
 
 void TForm10::PB4P(TObject*) {
-    paintSquare(*PB4, Height(), LB7->ItemIndex());
+    const int outerHeight = Height();
+    paintSquare(*PB4, outerHeight, LB7->ItemIndex());
+    drawnHeight_ = outerHeight;
+}
+
+void TForm10::FormFrameChange(TObject*) {
+    // The cell size follows the outer height: a square drawn for another height is drawn again.
+    if (drawnHeight_ && *drawnHeight_ != Height())
+        PB4->repaint();
 }

@@ -12,6 +12,8 @@
 #include "tpanel.h"
 #include "tspeedbutton.h"
 
+#include <optional>
+
 // The main window: the engraving, the heading, the five symmetry buttons and the list of sum
 // patterns on the left, the square on the right. It only wires the controls to the program.
 class TForm10 : public TForm {
@@ -42,4 +44,9 @@ public:
     void Sp9C(TObject* Sender);
     void S10C(TObject* Sender);
     void PB4P(TObject* Sender);
+    void FormFrameChange(TObject* Sender);
+
+private:
+    // The outer height that the last finished drawing of the square was made for.
+    std::optional<int> drawnHeight_;
 };
