@@ -89,6 +89,7 @@ TForm10::TForm10() {
     L48->setFontColor(clNavy);
     L48->setAlignment(taCenter);
     L48->setCaption(QString::fromUtf8(texts::Heading));
+    L48->setHeading(true);
 
     L32 = new TLabel(P29);
     L32->move(22, 350);
@@ -109,6 +110,7 @@ TForm10::TForm10() {
     LB7->setGeometry(24, 420, 265, 256);
     for (int i = 0; i < PatternCount; ++i)
         LB7->addItem(QString::fromUtf8(patternText(i)));
+    LB7->item(0)->setData(Qt::AccessibleTextRole, QString::fromUtf8(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
 
@@ -120,6 +122,11 @@ TForm10::TForm10() {
     S8->OnClick = handler(this, &TForm10::Sp8C);
     S9->OnClick = handler(this, &TForm10::Sp9C);
     S10->OnClick = handler(this, &TForm10::S10C);
+    S24->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::FlipTopBottom)));
+    S26->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::FlipLeftRight)));
+    S8->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::RotateQuarterTurn)));
+    S9->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorMainDiagonal)));
+    S10->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorAntiDiagonal)));
     // Screen readers hear of each new drawing of the square.
     connect(PB4, &TPaintBox::pictureDrawn, this, [this] { announceSquare(*PB4); });
 
