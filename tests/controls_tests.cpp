@@ -13,6 +13,7 @@
 #include "tpanel.h"
 #include "tspeedbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QMessageBox>
@@ -139,6 +140,39 @@ TEST_F(ListBoxTest, KeyThatDoesNotMoveTheSelectionRaisesNothing) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The entry as a screen reader reaches it.
+QAccessibleActionInterface* entryActions(TListBox* list, int row) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* entry = iface != nullptr ? iface->child(row) : nullptr;
+    return entry != nullptr ? entry->actionInterface() : nullptr;
+}
+
+TEST_F(ListBoxTest, SelectionsFromElsewhereRaiseOnClickOnceAndTheFocusFollows) {
+    list->setItemIndex(2);
+    // A screen reader's toggle: Qt clears the selection, then selects the entry.
+    QAccessibleActionInterface* toggle7 = entryActions(list, 7);
+    ASSERT_NE(toggle7, nullptr);
+    toggle7->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->ItemIndex(), 7);
+    EXPECT_EQ(list->currentRow(), 7);
+    EXPECT_EQ(clicks, std::vector<int>{7});
+
+    // Toggling the selected entry cannot clear the only selection.
+    toggle7->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->ItemIndex(), 7);
+
+    list->selectionModel()->select(list->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(list->currentRow(), 4);
+    EXPECT_EQ(clicks, (std::vector<int>{7, 4}));
+
+    // Cleared and left so, the selection comes back once the event is done, and raises nothing.
+    list->clearSelection();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(clicks, (std::vector<int>{7, 4}));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
 TEST_F(ListBoxTest, EighteenRowsOfFourteenPixelsFitWithoutScrollBar) {
     EXPECT_EQ(list->height(), 256);
     EXPECT_EQ(list->viewport()->height(), 256 - 2 * 2);
@@ -219,6 +253,42 @@ TEST_F(SpeedButtonTest, DoubleClickIsTwoClicks) {
     const QPoint centre = button->mapTo(&window.widget, button->rect().center());
     QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SpeedButtonTest, EveryScreenReaderPressClicksAtOnce) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_FALSE(iface->state().focusable);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    for (int press = 1; press <= 4; ++press) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, press) << "not at once";
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, 4) << "a late click";
+    EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+TEST_F(SpeedButtonTest, ShortcutClicksAtOnceAndIsThePressKey) {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    EXPECT_TRUE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText)});
+
+    // While another control has the focus, each press is one click, at once.
+    for (int press = 1; press <= 4; ++press) {
+        QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(clicks, press);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, 4) << "a late click";
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(SpeedButtonTest, ReleasingOutsideTheButtonIsNoClick) {
