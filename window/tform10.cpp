@@ -3,6 +3,7 @@
 
 #include "tform10.h"
 
+#include "builtinpictures.h"
 #include "glyph.h"
 #include "icon.h"
 #include "patterns.h"
@@ -13,21 +14,11 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
-#include <stdexcept>
-
 namespace {
-
-QByteArray resourceBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing built-in resource " + path.toStdString());
-    return file.readAll();
-}
 
 QFont windowFont(bool bold) {
     QFont font(QStringLiteral("Verdana"));
@@ -41,7 +32,7 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
                           const QString& glyph) {
     auto* button = new TSpeedButton(parent);
     button->setGeometry(left, top, width, height);
-    button->setGlyph(loadGlyph(resourceBytes(glyph)));
+    button->setGlyph(builtInPicture(glyph, loadGlyph));
     return button;
 }
 
@@ -57,7 +48,7 @@ TForm10::TForm10() {
     setFont(windowFont(false));
     // Our own reader: Qt would load its image-format plugin for the .ico at start-up.
     setWindowIcon(QIcon(
-        QPixmap::fromImage(loadIcon(resourceBytes(QStringLiteral(":/pictures/mainicon.ico"))))));
+        QPixmap::fromImage(builtInPicture(QStringLiteral(":/pictures/mainicon.ico"), loadIcon))));
 
     P8 = new TPanel(this);
     P8->setGeometry(0, 0, 1008, 695);
@@ -81,7 +72,8 @@ TForm10::TForm10() {
     I5 = new TImage(P29);
     I5->setGeometry(32, 24, 240, 248);
     I5->setAutoSize(true);
-    I5->setPicture(TJPEGImage(resourceBytes(QStringLiteral(":/pictures/engraving.jpg"))));
+    I5->setPicture(builtInPicture(QStringLiteral(":/pictures/engraving.jpg"),
+                                  [](const QByteArray& bytes) { return TJPEGImage(bytes); }));
 
     L48 = new TLabel(P29);
     L48->move(40, 292);
