@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bitmaperror.h"
 #include "handlers.h"
 #include "tbitmap.h"
 #include "tcontrol.h"
@@ -25,7 +26,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -474,13 +477,44 @@ TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
     });
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Quembels Test");
-    EXPECT_EQ(seen[0].text, QString::fromUtf8("Zeichnen misslungen: ä"));
+    EXPECT_EQ(seen[0].text, QString::fromUtf8("Ein unerwarteter Fehler ist aufgetreten.\n\n"
+                                              "Technische Angabe: Zeichnen misslungen: ä"));
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(seen[0].okOnly);
 
     // The program goes on: the next click reaches the handler and gives the next box.
     EXPECT_EQ(answerErrorBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); }).size(), 1u);
     EXPECT_EQ(calls, 2);
+}
+
+// The box speaks German whatever failed; the error's own words follow as the technical detail.
+TEST(HandlerErrors, EachKindOfFailureHasItsGermanSentence) {
+    struct Case {
+        std::function<void()> fail;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw EBitmapError("Eine Bitmap von 9 × 9 Pixeln ist zu groß zum Zeichnen."); },
+         QString::fromUtf8("Eine Bitmap kann nicht angelegt werden.\n\nTechnische Angabe: Eine "
+                           "Bitmap von 9 × 9 Pixeln ist zu groß zum Zeichnen.")},
+        {[] { TJPEGImage(QByteArray("not a JPEG picture")).image(); },
+         QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden.\n\nTechnische Angabe: ")},
+        {[] { throw std::bad_alloc(); }, QStringLiteral("Der Arbeitsspeicher reicht nicht aus.")},
+        {[] { throw std::invalid_argument("TCanvas::Draw needs a TBitmap"); },
+         QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.\n\nTechnische Angabe: "
+                        "TCanvas::Draw needs a TBitmap")},
+        {[] { throw 42; }, QStringLiteral("Ein unbekannter Fehler ist aufgetreten.")},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SeenBox> seen = answerErrorBoxes([&] { runGuarded(c.fail); });
+        ASSERT_EQ(seen.size(), 1u) << c.text.toStdString();
+        // libjpeg's own words are its business: only that they follow is checked.
+        if (c.text.endsWith(QStringLiteral("Angabe: ")))
+            EXPECT_TRUE(seen[0].text.startsWith(c.text) && seen[0].text.size() > c.text.size())
+                << seen[0].text.toStdString();
+        else
+            EXPECT_EQ(seen[0].text, c.text);
+    }
 }
 
 TEST(HandlerErrors, RepeatedFailuresOpenOneBoxAtATime) {

@@ -432,7 +432,9 @@ TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     ASSERT_EQ(watcher.seen, 1) << "no error box, or more than one";
     EXPECT_EQ(watcher.title, QString::fromUtf8(texts::Title));
     EXPECT_TRUE(watcher.hadOk);
-    EXPECT_FALSE(watcher.text.isEmpty());
+    EXPECT_TRUE(
+        watcher.text.startsWith(QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden.")))
+        << watcher.text.toStdString();
 
     // The window still answers: a click in the list draws its pattern.
     clickEntry(2);
