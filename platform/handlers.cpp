@@ -3,6 +3,9 @@
 
 #include "handlers.h"
 
+#include "bitmaperror.h"
+#include "tjpegimage.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -26,7 +30,14 @@ void showErrorBox(const QString& message) {
 
 } // namespace
 
-void reportHandlerError(const QString& message) {
+QString errorBoxText(const QString& sentence, const QString& detail) {
+    if (detail.isEmpty())
+        return sentence;
+    return sentence + QStringLiteral("\n\nTechnische Angabe: ") + detail;
+}
+
+void reportHandlerError(const QString& sentence, const QString& detail) {
+    const QString message = errorBoxText(sentence, detail);
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -46,12 +57,22 @@ void reportHandlerError(const QString& message) {
 }
 
 void runGuarded(const std::function<void()>& action) noexcept {
+    // The box speaks German; what the error itself says, often a library's English, follows.
     try {
         action();
+    } catch (const EBitmapError& error) {
+        reportHandlerError(QStringLiteral("Eine Bitmap kann nicht angelegt werden."),
+                           QString::fromUtf8(error.what()));
+    } catch (const EJPEGError& error) {
+        reportHandlerError(QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden."),
+                           QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        reportHandlerError(QStringLiteral("Der Arbeitsspeicher reicht nicht aus."));
     } catch (const std::exception& error) {
-        reportHandlerError(QString::fromUtf8(error.what()));
+        reportHandlerError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."),
+                           QString::fromUtf8(error.what()));
     } catch (...) {
-        reportHandlerError(QStringLiteral("Unbekannter Fehler"));
+        reportHandlerError(QStringLiteral("Ein unbekannter Fehler ist aufgetreten."));
     }
 }
 

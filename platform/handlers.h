@@ -21,16 +21,21 @@ template <class Form> TNotifyEvent handler(Form* form, void (Form::*method)(TObj
 
 // Every call from a control into the program's code goes through here, so no exception ever
 // passes through Qt's event loop. An exception that escapes the action ends that action only:
-// its message is shown in an error box once the current event has been handled.
+// an error box says in German what failed, with the exception's own message as the technical
+// detail, once the current event has been handled.
 void runGuarded(const std::function<void()>& action) noexcept;
 
 // Calls the handler, if one is set, through runGuarded.
 void fireEvent(const TNotifyEvent& handler, TObject* Sender) noexcept;
 
-// Queues an error box with the message, captioned with the application's display name, with a
+// The text of an error box: the German sentence and, where there is one, the technical detail
+// after it, "Technische Angabe: ...".
+QString errorBoxText(const QString& sentence, const QString& detail = {});
+
+// Queues an error box with that text, captioned with the application's display name, with a
 // critical icon and an OK button. While one such box is open or queued, further messages are
 // dropped, so a paint that keeps failing cannot stack boxes.
-void reportHandlerError(const QString& message);
+void reportHandlerError(const QString& sentence, const QString& detail = {});
 
 // The object name of that error box, for finding it among the top-level widgets.
 inline constexpr char HandlerErrorBoxName[] = "handlerErrorBox";

@@ -4,37 +4,82 @@
 #include "tapplication.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QMessageLogContext>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Qt's messages while the Qt application is being created: held back, so that a missing display
+// Qt's messages while the Qt application is being created: held back, so that a failed start
 // gives one clear line instead of the platform plugin's report and an abort. A plain function
 // is all that qInstallMessageHandler takes, hence the unit-level state, used during start only.
 struct HeldMessage {
     QtMsgType type;
-    const char* category;
+    QByteArray category;
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
 std::string programName = "magisches-quadrat";
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: cannot open a window: no display to connect to (is DISPLAY set?)\n",
-                     programName.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
+// Where Qt tells why a library, such as the platform plugin, could not be loaded; it speaks only
+// when its debug messages are on, which they are while the Qt application is being created.
+constexpr char LibraryCategory[] = "qt.core.library";
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+// Whether the library category's debug messages were on before, and so are the caller's.
+bool libraryDebugWanted = false;
+
+void filterWithLibraryReasons(QLoggingCategory* category) {
+    if (previousFilter != nullptr)
+        previousFilter(category);
+    if (std::strcmp(category->categoryName(), LibraryCategory) == 0) {
+        libraryDebugWanted = category->isDebugEnabled();
+        category->setEnabled(QtDebugMsg, true);
     }
-    heldMessages.push_back({type, context.category, text});
+}
+
+[[noreturn]] void failToStart(const QString& reason) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+QString firstLine(const QString& text) {
+    return text.section(u'\n', 0, 0).trimmed();
+}
+
+// Qt's own reason, from the messages held back: a platform plugin that could not be loaded (a
+// library it needs is missing, say), else a display that could not be reached, else the platform
+// plugin's last warning, else Qt's fatal message itself.
+QString startFailure(const QString& fatal) {
+    for (const HeldMessage& message : heldMessages) {
+        if (message.category == LibraryCategory && message.text.contains(u"/platforms/") &&
+            message.text.contains(u"cannot load"))
+            return QStringLiteral("cannot open a window: ") + firstLine(message.text);
+    }
+    for (const HeldMessage& message : heldMessages) {
+        if (message.text.contains(u"could not connect to display") ||
+            message.text.contains(u"Failed to create wl_display"))
+            return QStringLiteral(
+                "cannot open a window: no display to connect to (is DISPLAY set?)");
+    }
+    for (auto message = heldMessages.rbegin(); message != heldMessages.rend(); ++message) {
+        if (message->type != QtDebugMsg && message->category.startsWith("qt.qpa"))
+            return QStringLiteral("cannot open a window: ") + firstLine(message->text);
+    }
+    return QStringLiteral("cannot open a window: ") + firstLine(fatal);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        failToStart(startFailure(text));
+    heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
 std::string baseName(const char* path) {
@@ -52,10 +97,15 @@ TApplication::TApplication(int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
+    QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        // The library messages that were held only for a failed start are dropped.
+        if (message.category == LibraryCategory && !libraryDebugWanted)
+            continue;
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         if (previous != nullptr)
             previous(message.type, context, message.text);
         else
@@ -78,8 +128,12 @@ void TApplication::setDesktopIdentity(const QString& windowClass, const QString&
     QGuiApplication::setDesktopFileName(desktopEntryId);
 }
 
-void TApplication::adopt(std::unique_ptr<TForm> form) {
-    forms_.push_back(std::move(form));
+void TApplication::adopt(const std::function<std::unique_ptr<TForm>()>& create) {
+    try {
+        forms_.push_back(create());
+    } catch (const std::exception& error) {
+        failToStart(QStringLiteral("cannot create the window: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 void TApplication::Run() {

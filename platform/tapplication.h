@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,8 @@
 // first form created is the main window; closing it ends Run.
 class TApplication {
 public:
-    // Without a display to connect to, prints one line to standard error and exits with 1.
+    // When Qt cannot open windows (no display, no platform plugin, a library missing), prints
+    // one line with Qt's reason to standard error and exits with 1.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -31,18 +33,22 @@ public:
     // form is created; neither changes a caption or the title.
     void setDesktopIdentity(const QString& windowClass, const QString& desktopEntryId);
 
-    // Creates a form owned by the application and points the reference at it.
+    // Creates a form owned by the application and points the reference at it. A form that
+    // cannot be created (a built-in picture missing, say) ends the program: one line with the
+    // reason on standard error, exit code 1.
     template <class Form> void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        adopt(std::move(form));
+        adopt([&reference]() -> std::unique_ptr<TForm> {
+            auto form = std::make_unique<Form>();
+            reference = form.get();
+            return form;
+        });
     }
 
     // Shows the main window and handles events until it is closed.
     void Run();
 
 private:
-    void adopt(std::unique_ptr<TForm> form);
+    void adopt(const std::function<std::unique_ptr<TForm>()>& create);
 
     std::unique_ptr<QApplication> application_;
     // Destroyed before the Qt application.

@@ -10,7 +10,8 @@
 #include <optional>
 
 // Shows a JPEG picture at its top-left corner. With AutoSize it takes the picture's size, known
-// from the header alone; the pixels are decompressed on the first paint and kept.
+// from the header alone; the pixels are decompressed on the first paint and kept. Screen readers
+// read it as a graphic, named by its accessible name.
 class TImage : public QWidget {
     Q_OBJECT
 

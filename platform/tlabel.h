@@ -16,7 +16,8 @@ inline constexpr int LabelLineHeight = 14;
 
 // A caption of one or more lines, separated by CR LF, each aligned within the label's width.
 // The background is the parent's. With AutoSize the label keeps its left and top edges and takes
-// the width of its longest line and LabelLineHeight a line.
+// the width of its longest line and LabelLineHeight a line. Screen readers read it as static text,
+// or as a heading, named by its caption with its lines joined by spaces.
 class TLabel : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     void setAlignment(TAlignment alignment);
     void setAutoSize(bool autoSize);
     void setFontColor(Color color);
+    bool isHeading() const { return heading_; }
+    void setHeading(bool heading);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,4 +42,5 @@ private:
     QStringList lines_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
+    bool heading_ = false;
 };

@@ -3,8 +3,10 @@
 
 #include "tlistbox.h"
 
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -38,6 +40,8 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setItemDelegate(new RowDelegate(*this));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TListBox::followSelection);
 }
 
 int TListBox::ItemIndex() const {
@@ -46,7 +50,9 @@ int TListBox::ItemIndex() const {
 }
 
 void TListBox::setItemIndex(int index) {
+    const QScopedValueRollback fromCode(settingFromCode_, true);
     setCurrentRow(index);
+    lastSelected_ = ItemIndex();
 }
 
 void TListBox::setItemHeight(int height) {
@@ -83,22 +89,32 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     // Only the left button selects.
     if (event->button() != Qt::LeftButton)
         return;
+    const int before = selections_;
     QListWidget::mousePressEvent(event);
-    // A click on an entry is a selection even when it was selected already.
-    if (indexAt(event->position().toPoint()).isValid())
+    // A click on the selected entry changes no selection, yet is a selection of its own.
+    if (selections_ == before && indexAt(event->position().toPoint()).isValid())
         fireEvent(OnClick, this);
 }
 
-void TListBox::mouseMoveEvent(QMouseEvent* event) {
-    const int before = ItemIndex();
-    QListWidget::mouseMoveEvent(event);
-    if (ItemIndex() != before)
-        fireEvent(OnClick, this);
+void TListBox::followSelection() {
+    if (settingFromCode_)
+        return;
+    const int index = ItemIndex();
+    if (index < 0) {
+        // A screen reader's select clears the selection first and then selects the entry.
+        QMetaObject::invokeMethod(this, &TListBox::keepSelection, Qt::QueuedConnection);
+        return;
+    }
+    lastSelected_ = index;
+    ++selections_;
+    // The keyboard focus, and with it the screen reader, moves to the selected entry.
+    if (currentRow() != index)
+        selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::NoUpdate);
+    fireEvent(OnClick, this);
 }
 
-void TListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = ItemIndex();
-    QListWidget::keyPressEvent(event);
-    if (ItemIndex() != before)
-        fireEvent(OnClick, this);
+void TListBox::keepSelection() {
+    // Nothing selected another entry: the one selected last stays selected, as the drawing shows.
+    if (ItemIndex() < 0 && lastSelected_ >= 0)
+        setItemIndex(lastSelected_);
 }

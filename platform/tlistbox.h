@@ -8,9 +8,11 @@
 #include <QListWidget>
 
 // A list of text entries, one of which can be selected. OnClick fires for every selection the
-// user makes, with the mouse or with the keyboard (arrows, Home, End, the page keys, typing the
-// start of an entry); setting ItemIndex from code fires nothing. Rows have ItemHeight pixels; with
-// IntegralHeight the list shows whole rows only. Its edge is sunken, 2 pixels wide.
+// user makes, with the mouse, with the keyboard (arrows, Home, End, the page keys, typing the
+// start of an entry) or through a screen reader, and for a click on the selected entry; setting
+// ItemIndex from code fires nothing. The current entry, which has the keyboard focus, follows the
+// selection. Once an entry is selected, the user cannot clear the selection. Rows have ItemHeight
+// pixels; with IntegralHeight the list shows whole rows only. Its edge is sunken, 2 pixels wide.
 class TListBox : public QListWidget {
     Q_OBJECT
 
@@ -31,15 +33,20 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     class RowDelegate;
 
     void fitHeight();
+    void followSelection();
+    void keepSelection();
 
     int itemHeight_ = 14;
     bool integralHeight_ = false;
+    // True while ItemIndex is being set from code.
+    bool settingFromCode_ = false;
+    // The entry selected last, and how many selections the user has made.
+    int lastSelected_ = -1;
+    int selections_ = 0;
 };

@@ -106,6 +106,38 @@ TEST_F(AccessibilityTest, EveryControlWithoutTextOfItsOwnHasAName) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->LB7)->role(), QAccessible::List);
 }
 
+TEST_F(AccessibilityTest, RolesAndNamesOfTheWindowTheLabelsAndThePicture) {
+    struct Case {
+        QObject* object;
+        QAccessible::Role role;
+        QString name;
+    };
+    for (const Case& c : std::vector<Case>{
+             {form.get(), QAccessible::Window, QStringLiteral("Quembels magisches Quadrat")},
+             {form->L48, QAccessible::Heading,
+              QStringLiteral("Magisches Quadrat der Ordnung 4 aus Quembels \"Melancholia\"")},
+             {form->L32, QAccessible::StaticText, QStringLiteral("Symmetrieoperationen")},
+             {form->L16, QAccessible::StaticText,
+              QStringLiteral("Die magische Summe von 34 tritt auf, in ...")},
+             {form->I5, QAccessible::Graphic, QString::fromUtf8(texts::accessible::Engraving)},
+         }) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.object);
+        ASSERT_NE(iface, nullptr) << c.name.toStdString();
+        EXPECT_EQ(iface->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), c.name);
+    }
+}
+
+TEST_F(AccessibilityTest, TheBlankEntryIsNamedYetShowsBlank) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->LB7);
+    ASSERT_EQ(list->childCount(), PatternCount);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("kein Summenmuster"));
+    EXPECT_EQ(form->LB7->item(0)->text(), QStringLiteral(" "));
+    for (int index = 1; index < PatternCount; ++index)
+        EXPECT_EQ(list->child(index)->text(QAccessible::Name),
+                  QString::fromUtf8(patternText(index)));
+}
+
 TEST_F(AccessibilityTest, TheDrawingIsAFourByFourTableOfCells) {
     QAccessibleTableInterface* grid = table->tableInterface();
     EXPECT_EQ(table->role(), QAccessible::Table);
@@ -241,6 +273,116 @@ TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
         EXPECT_TRUE(told.cells.empty());
         EXPECT_FALSE(told.description);
     }
+}
+
+// Each entry tells its groups with their numbers as they stand now: the quarter turn brings the
+// right column to the top row, 13 8 12 1.
+TEST_F(AccessibilityTest, EntriesDescribeTheirGroupsAsTheSquareStandsNow) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->LB7);
+    const auto entry = [&](int index) {
+        return list->child(index)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(entry(3), QStringLiteral("Gruppe 1: 16, 10, 7, 1, Summe 34, "
+                                       "Gruppe 2: 13, 11, 6, 4, Summe 34"));
+    EXPECT_EQ(entry(0), QStringLiteral("Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, "
+                                       "Reihe 3: 9, 6, 7, 12, Reihe 4: 4, 15, 14, 1"));
+    click(form->S8);
+    EXPECT_EQ(entry(2).left(44), QStringLiteral("Gruppe 1: 13, 8, 12, 1, Summe 34, Gruppe 2: "));
+    EXPECT_EQ(entry(0).left(26), QStringLiteral("Reihe 1: 13, 8, 12, 1, Rei"));
+}
+
+// The frame's last child tells each new arrangement row by row, and only a new arrangement.
+TEST_F(AccessibilityTest, ANotificationTellsEachNewArrangement) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* note = frame->child(frame->childCount() - 1);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->role(), QAccessible::Notification);
+    EXPECT_EQ(note->parent(), frame);
+    EXPECT_EQ(frame->indexOfChild(note), frame->childCount() - 1);
+    EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("Neue Anordnung"));
+
+    // Mirrored top to bottom, the bottom row comes first.
+    FlipTopBottom();
+    SquareAnnouncement told = announceSquare(*form->PB4);
+    EXPECT_TRUE(told.arrangement);
+    EXPECT_EQ(note->text(QAccessible::Description),
+              QStringLiteral("Reihe 1: 4, 15, 14, 1, Reihe 2: 9, 6, 7, 12, "
+                             "Reihe 3: 5, 10, 11, 8, Reihe 4: 16, 3, 2, 13"));
+    EXPECT_FALSE(announceSquare(*form->PB4).arrangement) << "told twice";
+
+    form->LB7->setItemIndex(5);
+    EXPECT_FALSE(announceSquare(*form->PB4).arrangement) << "a selection is no new arrangement";
+}
+
+// Whoever selects an entry, a screen reader through its toggle included, the square is drawn
+// with it, and the list's keyboard focus goes with it.
+TEST_F(AccessibilityTest, ToggledEntryIsDrawnAndHasTheFocus) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->LB7);
+    for (int index : {3, 10, 0, 17}) {
+        SCOPED_TRACE("entry " + std::to_string(index));
+        list->child(index)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(form->LB7->ItemIndex(), index);
+        EXPECT_EQ(form->LB7->currentRow(), index);
+        EXPECT_TRUE(list->child(index)->state().focused);
+        EXPECT_EQ(QApplication::focusWidget(), form->LB7);
+        EXPECT_TRUE(shown() == freshDrawing(*form, index)) << "not drawn";
+        expectCellsFollowTheSquare("after the toggle");
+    }
+}
+
+// Four presses, four quarter turns: each lands at once, and the drawing follows each.
+TEST_F(AccessibilityTest, EveryPressOfAButtonIsOneOperationAtOnce) {
+    clickEntry(1);
+    QAccessibleActionInterface* rotate =
+        QAccessible::queryAccessibleInterface(form->S8)->actionInterface();
+    Arrangement expected = Square;
+    for (int press = 1; press <= 4; ++press) {
+        // The quarter turn counter-clockwise, worked out here: cell (c, r) takes (3 - r, c).
+        const Arrangement before = expected;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                expected[cellIndex(c, r)] = before[cellIndex(3 - r, c)];
+        rotate->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(Square, expected) << "press " << press;
+        EXPECT_TRUE(shown() == freshDrawing(*form, 1)) << "press " << press;
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(Square, expected) << "a late press";
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7);
+}
+
+// The shortcut, while the list has the focus, does what its button does, and is the key that
+// screen readers read for the button's press.
+TEST_F(AccessibilityTest, EachOperationHasItsShortcutWhileTheListHasTheFocus) {
+    clickEntry(4);
+    const std::vector<std::pair<TSpeedButton*, Qt::Key>> cases = {
+        {form->S24, Qt::Key_W}, {form->S26, Qt::Key_S}, {form->S8, Qt::Key_D},
+        {form->S9, Qt::Key_H},  {form->S10, Qt::Key_N},
+    };
+    for (const auto& [button, key] : cases) {
+        SCOPED_TRACE(name(button).toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), form->LB7);
+        const Arrangement before = Square;
+        click(button);
+        const Arrangement byButton = Square;
+        ASSERT_NE(byButton, before);
+        Square = before;
+        QTest::keyClick(form->LB7, key, Qt::ControlModifier);
+        EXPECT_EQ(Square, byButton);
+        EXPECT_EQ(form->LB7->ItemIndex(), 4);
+        EXPECT_TRUE(shown() == freshDrawing(*form, 4));
+        const QKeySequence sequence(Qt::CTRL | key);
+        EXPECT_EQ(button->shortcut(), sequence);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->keyBindingsForAction(
+                QAccessibleActionInterface::pressAction()),
+            QStringList{sequence.toString(QKeySequence::NativeText)});
+    }
+    // The same letters without Ctrl search the list, as ever, and rearrange nothing.
+    const Arrangement before = Square;
+    for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_D, Qt::Key_H, Qt::Key_N})
+        QTest::keyClick(form->LB7, key);
+    EXPECT_EQ(Square, before);
 }
 
 TEST_F(AccessibilityTest, ReadingChangesNoPixel) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bitmaperror.h"
 #include "errorboxes.h"
 #include "handlers.h"
 #include "keyboardsearch.h"
@@ -15,6 +16,7 @@
 #include "tpanel.h"
 #include "tspeedbutton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QMessageBox>
@@ -24,7 +26,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -170,6 +174,39 @@ TEST_F(ListBoxTest, KeyThatDoesNotMoveTheSelectionRaisesNothing) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The entry as a screen reader reaches it.
+QAccessibleActionInterface* entryActions(TListBox* list, int row) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* entry = iface != nullptr ? iface->child(row) : nullptr;
+    return entry != nullptr ? entry->actionInterface() : nullptr;
+}
+
+TEST_F(ListBoxTest, SelectionsFromElsewhereRaiseOnClickOnceAndTheFocusFollows) {
+    list->setItemIndex(2);
+    // A screen reader's toggle: Qt clears the selection, then selects the entry.
+    QAccessibleActionInterface* toggle7 = entryActions(list, 7);
+    ASSERT_NE(toggle7, nullptr);
+    toggle7->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->ItemIndex(), 7);
+    EXPECT_EQ(list->currentRow(), 7);
+    EXPECT_EQ(clicks, std::vector<int>{7});
+
+    // Toggling the selected entry cannot clear the only selection.
+    toggle7->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->ItemIndex(), 7);
+
+    list->selectionModel()->select(list->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(list->currentRow(), 4);
+    EXPECT_EQ(clicks, (std::vector<int>{7, 4}));
+
+    // Cleared and left so, the selection comes back once the event is done, and raises nothing.
+    list->clearSelection();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_EQ(clicks, (std::vector<int>{7, 4}));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
 TEST_F(ListBoxTest, EighteenRowsOfFourteenPixelsFitWithoutScrollBar) {
     EXPECT_EQ(list->height(), 256);
     EXPECT_EQ(list->viewport()->height(), 256 - 2 * 2);
@@ -250,6 +287,42 @@ TEST_F(SpeedButtonTest, DoubleClickIsTwoClicks) {
     const QPoint centre = button->mapTo(&window.widget, button->rect().center());
     QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SpeedButtonTest, EveryScreenReaderPressClicksAtOnce) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_FALSE(iface->state().focusable);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    for (int press = 1; press <= 4; ++press) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, press) << "not at once";
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, 4) << "a late click";
+    EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+TEST_F(SpeedButtonTest, ShortcutClicksAtOnceAndIsThePressKey) {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    EXPECT_TRUE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QKeySequence(Qt::CTRL | Qt::Key_W).toString(QKeySequence::NativeText)});
+
+    // While another control has the focus, each press is one click, at once.
+    for (int press = 1; press <= 4; ++press) {
+        QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_EQ(clicks, press);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, 4) << "a late click";
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(SpeedButtonTest, ReleasingOutsideTheButtonIsNoClick) {
@@ -408,13 +481,44 @@ TEST(HandlerErrors, ThrowingHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
     });
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "Quembels Test");
-    EXPECT_EQ(seen[0].text, QString::fromUtf8("Zeichnen misslungen: ä"));
+    EXPECT_EQ(seen[0].text, QString::fromUtf8("Ein unerwarteter Fehler ist aufgetreten.\n\n"
+                                              "Technische Angabe: Zeichnen misslungen: ä"));
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(seen[0].okOnly);
 
     // The program goes on: the next click reaches the handler and gives the next box.
     EXPECT_EQ(answerErrorBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); }).size(), 1u);
     EXPECT_EQ(calls, 2);
+}
+
+// The box speaks German whatever failed; the error's own words follow as the technical detail.
+TEST(HandlerErrors, EachKindOfFailureHasItsGermanSentence) {
+    struct Case {
+        std::function<void()> fail;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw EBitmapError("Eine Bitmap von 9 × 9 Pixeln ist zu groß zum Zeichnen."); },
+         QString::fromUtf8("Eine Bitmap kann nicht angelegt werden.\n\nTechnische Angabe: Eine "
+                           "Bitmap von 9 × 9 Pixeln ist zu groß zum Zeichnen.")},
+        {[] { TJPEGImage(QByteArray("not a JPEG picture")).image(); },
+         QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden.\n\nTechnische Angabe: ")},
+        {[] { throw std::bad_alloc(); }, QStringLiteral("Der Arbeitsspeicher reicht nicht aus.")},
+        {[] { throw std::invalid_argument("TCanvas::Draw needs a TBitmap"); },
+         QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.\n\nTechnische Angabe: "
+                        "TCanvas::Draw needs a TBitmap")},
+        {[] { throw 42; }, QStringLiteral("Ein unbekannter Fehler ist aufgetreten.")},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] { runGuarded(c.fail); });
+        ASSERT_EQ(seen.size(), 1u) << c.text.toStdString();
+        // libjpeg's own words are its business: only that they follow is checked.
+        if (c.text.endsWith(QStringLiteral("Angabe: ")))
+            EXPECT_TRUE(seen[0].text.startsWith(c.text) && seen[0].text.size() > c.text.size())
+                << seen[0].text.toStdString();
+        else
+            EXPECT_EQ(seen[0].text, c.text);
+    }
 }
 
 TEST(HandlerErrors, ABurstOfFailuresShowsOneBox) {

@@ -13,7 +13,9 @@
 
 namespace {
 
+using view::arrangementText;
 using view::cellText;
+using view::entryDescription;
 using view::groupSums;
 using view::patternDescription;
 
@@ -126,6 +128,63 @@ TEST(PatternDescription, NamesThePatternAndTheSumsOfItsGroups) {
               "Gruppe 4 ergibt 40");
     for (SumPattern none : {0, -1, PatternCount})
         EXPECT_EQ(patternDescription(start, none), NoPattern) << "pattern " << none;
+}
+
+TEST(ArrangementText, ReadsTheRowsFromTheTopEachFromTheLeft) {
+    EXPECT_EQ(arrangementText(startArrangement()),
+              "Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, Reihe 3: 9, 6, 7, 12, "
+              "Reihe 4: 4, 15, 14, 1");
+    // Stored column by column: a mix-up of rows and columns would read 1, 2, 3, 4 first.
+    EXPECT_EQ(arrangementText(countingArrangement()),
+              "Reihe 1: 1, 5, 9, 13, Reihe 2: 2, 6, 10, 14, Reihe 3: 3, 7, 11, 15, "
+              "Reihe 4: 4, 8, 12, 16");
+    startArrangement();
+    RotateQuarterTurn();
+    EXPECT_EQ(arrangementText(Square), "Reihe 1: 13, 8, 12, 1, Reihe 2: 2, 11, 7, 14, "
+                                       "Reihe 3: 3, 10, 6, 15, Reihe 4: 16, 5, 9, 4");
+}
+
+TEST(EntryDescription, EachGroupWithItsNumbersInReadingOrderAndItsSum) {
+    const Arrangement start = startArrangement();
+    struct Case {
+        SumPattern pattern;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Columns, "Gruppe 1: 16, 5, 9, 4, Summe 34, Gruppe 2: 3, 10, 6, 15, Summe 34, "
+                       "Gruppe 3: 2, 11, 7, 14, Summe 34, Gruppe 4: 13, 8, 12, 1, Summe 34"},
+             {Diagonals, "Gruppe 1: 16, 10, 7, 1, Summe 34, Gruppe 2: 13, 11, 6, 4, Summe 34"},
+             {FourSquares, "Gruppe 1: 16, 3, 5, 10, Summe 34, Gruppe 2: 2, 13, 11, 8, Summe 34, "
+                           "Gruppe 3: 7, 12, 14, 1, Summe 34, Gruppe 4: 9, 6, 4, 15, Summe 34"},
+         }) {
+        EXPECT_EQ(entryDescription(start, c.pattern), c.text) << "pattern " << c.pattern;
+    }
+    // The sums are those of the numbers that stand in the groups now.
+    EXPECT_EQ(entryDescription(countingArrangement(), Rows),
+              "Gruppe 1: 1, 5, 9, 13, Summe 28, Gruppe 2: 2, 6, 10, 14, Summe 32, "
+              "Gruppe 3: 3, 7, 11, 15, Summe 36, Gruppe 4: 4, 8, 12, 16, Summe 40");
+}
+
+TEST(EntryDescription, EveryPatternNamesEachOfItsGroupsOnceWithSum34) {
+    const Arrangement start = startArrangement();
+    for (SumPattern pattern = 1; pattern < PatternCount; ++pattern) {
+        const std::string text = entryDescription(start, pattern);
+        const std::size_t groups = groupSums(start, pattern).size();
+        for (std::size_t group = 1; group <= groups; ++group)
+            EXPECT_NE(text.find("Gruppe " + std::to_string(group) + ": "), std::string::npos)
+                << text;
+        std::size_t sums = 0;
+        for (std::size_t at = text.find("Summe 34"); at != std::string::npos;
+             at = text.find("Summe 34", at + 1))
+            ++sums;
+        EXPECT_EQ(sums, groups) << text;
+    }
+}
+
+TEST(EntryDescription, WithoutAPatternTheArrangementRowByRow) {
+    const Arrangement start = startArrangement();
+    for (SumPattern none : {0, -1, PatternCount})
+        EXPECT_EQ(entryDescription(start, none), arrangementText(start)) << "pattern " << none;
 }
 
 } // namespace

@@ -447,7 +447,9 @@ TEST_F(WindowTest, DrawingFailureShowsTheErrorBoxAndTheProgramGoesOn) {
     ASSERT_EQ(seen.size(), 1u) << "no error box, or more than one";
     EXPECT_EQ(seen[0].title, Title);
     EXPECT_TRUE(seen[0].okOnly);
-    EXPECT_FALSE(seen[0].text.isEmpty());
+    EXPECT_TRUE(
+        seen[0].text.startsWith(QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden.")))
+        << seen[0].text.toStdString();
 
     // The window still answers: a click in the list draws its pattern.
     clickEntry(2);

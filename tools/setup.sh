@@ -22,6 +22,8 @@ packages=(
 )
 if [[ "$mode" == test ]]; then
     packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev clang-format git)
+    # The end-to-end test through the accessibility stack.
+    packages+=(dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

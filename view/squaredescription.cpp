@@ -3,12 +3,25 @@
 
 #include "squaredescription.h"
 
+#include <numeric>
+
 namespace view {
 
 namespace {
 
+constexpr int Side = 4;
+
 std::string groupName(int slot) {
     return "Gruppe " + std::to_string(slot + 1);
+}
+
+// "Title: a, b, c, d": a title and the numbers that belong to it.
+void appendNumbers(std::string& text, const std::string& title, const std::vector<int>& numbers) {
+    if (!text.empty())
+        text += ", ";
+    text += title + ":";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(numbers[i]);
 }
 
 } // namespace
@@ -22,8 +35,8 @@ std::string cellText(const Arrangement& square, SumPattern pattern, int column, 
 
 std::vector<int> groupSums(const Arrangement& square, SumPattern pattern) {
     std::vector<int> sums;
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < Side; ++column) {
+        for (int row = 0; row < Side; ++row) {
             const CellColorSlot slot = PatternCellSlot(pattern, column, row);
             if (!slot)
                 continue;
@@ -43,6 +56,40 @@ std::string patternDescription(const Arrangement& square, SumPattern pattern) {
     for (std::size_t slot = 0; slot < sums.size(); ++slot) {
         text += slot == 0 ? " " : ", ";
         text += groupName(static_cast<int>(slot)) + " ergibt " + std::to_string(sums[slot]);
+    }
+    return text;
+}
+
+std::string arrangementText(const Arrangement& square) {
+    std::string text;
+    for (int row = 0; row < Side; ++row) {
+        std::vector<int> numbers;
+        for (int column = 0; column < Side; ++column)
+            numbers.push_back(square[cellIndex(column, row)]);
+        appendNumbers(text, "Reihe " + std::to_string(row + 1), numbers);
+    }
+    return text;
+}
+
+std::string entryDescription(const Arrangement& square, SumPattern pattern) {
+    std::vector<std::vector<int>> groups;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const CellColorSlot slot = PatternCellSlot(pattern, column, row);
+            if (!slot)
+                continue;
+            if (groups.size() <= static_cast<std::size_t>(*slot))
+                groups.resize(*slot + 1);
+            groups[*slot].push_back(square[cellIndex(column, row)]);
+        }
+    }
+    if (groups.empty())
+        return arrangementText(square);
+    std::string text;
+    for (std::size_t slot = 0; slot < groups.size(); ++slot) {
+        appendNumbers(text, groupName(static_cast<int>(slot)), groups[slot]);
+        text += ", Summe " +
+                std::to_string(std::accumulate(groups[slot].begin(), groups[slot].end(), 0));
     }
     return text;
 }

@@ -23,4 +23,13 @@ std::vector<int> groupSums(const Arrangement& square, SumPattern pattern);
 // "zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"; without a pattern, says so.
 std::string patternDescription(const Arrangement& square, SumPattern pattern);
 
+// The numbers row by row from the top, each row from the left:
+// "Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, ...".
+std::string arrangementText(const Arrangement& square);
+
+// What a list entry says about the square besides its own text: each group of the pattern with
+// its numbers in reading order and their sum, "Gruppe 1: 16, 5, 9, 4, Summe 34, Gruppe 2: ...";
+// for an entry that highlights nothing, the arrangement row by row.
+std::string entryDescription(const Arrangement& square, SumPattern pattern);
+
 } // namespace view

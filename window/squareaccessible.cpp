@@ -6,6 +6,7 @@
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
+#include "texts.h"
 #include "tform10.h"
 
 #include <QAccessibleWidget>
@@ -60,10 +61,12 @@ private:
     int column_;
 };
 
-// What the drawing says: the sixteen cell texts, row by row, and the description.
+// What the drawing says: the sixteen cell texts, row by row, the description, and the
+// arrangement that it shows.
 struct Reading {
     std::array<QString, Side * Side> cells;
     QString description;
+    Arrangement square{};
 };
 
 // The paint box of the main window as a read-only table; nothing in it can be selected.
@@ -195,6 +198,8 @@ public:
             QAccessibleEvent changed(widget(), QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
+        told.arrangement = before && before->square != now.square;
+        describeEntries();
         return told;
     }
 
@@ -209,12 +214,94 @@ private:
         for (int index = 0; index < Side * Side; ++index)
             now.cells[index] = cellText(index / Side, index % Side);
         now.description = QString::fromStdString(view::patternDescription(Square, pattern()));
+        now.square = Square;
         return now;
+    }
+
+    // An entry that says the same as before is left alone. Qt would send a changed description
+    // with the object in place of the text, which Orca cannot speak, so no event is sent: screen
+    // readers read an entry's description afresh as it gets the focus.
+    void describeEntries() const {
+        TListBox& list = *form()->LB7;
+        for (int index = 0; index < list.count(); ++index)
+            list.item(index)->setData(
+                Qt::AccessibleDescriptionRole,
+                QString::fromStdString(view::entryDescription(Square, index)));
     }
 
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
+};
+
+// Shown to screen readers after each new arrangement: "Neue Anordnung" and the arrangement row by
+// row. It belongs to Qt's accessibility cache; the frame removes it from there.
+class ArrangementNotification : public QAccessibleInterface {
+public:
+    explicit ArrangementNotification(QAccessibleWidget& frame) : frame_(frame) {}
+
+    bool isValid() const override { return frame_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return frame_.window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return &frame_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QString::fromUtf8(texts::accessible::NewArrangement);
+        if (t == QAccessible::Description)
+            return QString::fromStdString(view::arrangementText(Square));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Nothing on the screen: the drawing shows what it tells.
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QAccessibleWidget& frame_;
+};
+
+// The main window: a frame whose children are its controls and, last, the notification.
+class MainWindowFrame : public QAccessibleWidget {
+public:
+    explicit MainWindowFrame(TForm10* form)
+        : QAccessibleWidget(form, QAccessible::Window),
+          notificationId_(
+              QAccessible::registerAccessibleInterface(new ArrangementNotification(*this))) {}
+
+    ~MainWindowFrame() override { QAccessible::deleteAccessibleInterface(notificationId_); }
+
+    MainWindowFrame(const MainWindowFrame&) = delete;
+    MainWindowFrame& operator=(const MainWindowFrame&) = delete;
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index == QAccessibleWidget::childCount())
+            return notification();
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child != nullptr && child == notification())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface* notification() const {
+        return QAccessible::accessibleInterface(notificationId_);
+    }
+
+private:
+    QAccessible::Id notificationId_;
 };
 
 bool SquareCell::isValid() const {
@@ -241,8 +328,10 @@ QAccessible::State SquareCell::state() const {
     return state;
 }
 
-// Only the main window's paint box is the square; any other object gets Qt's own interface.
-QAccessibleInterface* squareTableFactory(const QString&, QObject* object) {
+// Only the main window and its paint box; any other object gets its own interface.
+QAccessibleInterface* mainWindowFactory(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TForm10*>(object))
+        return new MainWindowFrame(form);
     auto* box = qobject_cast<TPaintBox*>(object);
     if (box == nullptr || qobject_cast<TForm10*>(box->window()) == nullptr)
         return nullptr;
@@ -252,11 +341,19 @@ QAccessibleInterface* squareTableFactory(const QString&, QObject* object) {
 } // namespace
 
 void installSquareAccessibility() {
-    QAccessible::installFactory(squareTableFactory);
+    QAccessible::installFactory(mainWindowFactory);
 }
 
 SquareAnnouncement announceSquare(TPaintBox& box) {
-    if (auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&box)))
-        return table->announceChanges();
-    return {};
+    auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&box));
+    if (table == nullptr)
+        return {};
+    const SquareAnnouncement told = table->announceChanges();
+    auto* frame =
+        dynamic_cast<MainWindowFrame*>(QAccessible::queryAccessibleInterface(box.window()));
+    if (told.arrangement && frame != nullptr) {
+        QAccessibleEvent shown(frame->notification(), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+    return told;
 }

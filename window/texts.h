@@ -29,7 +29,24 @@ inline constexpr char MirrorMainDiagonal[] = "An der Hauptdiagonale spiegeln";
 inline constexpr char MirrorAntiDiagonal[] = "An der Nebendiagonale spiegeln";
 inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
 inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
+// The blank entry, which shows a single space.
+inline constexpr char BlankEntry[] = "kein Summenmuster";
+// What screen readers hear after a symmetry operation, before the arrangement row by row.
+inline constexpr char NewArrangement[] = "Neue Anordnung";
 
 } // namespace accessible
+
+// The keys of the five symmetry operations, which work while the list has the keyboard focus:
+// with Ctrl, no letter starts a search in the list. The initial of the German word: waagrecht,
+// senkrecht, Drehung, Hauptdiagonale, Nebendiagonale.
+namespace shortcuts {
+
+inline constexpr char FlipTopBottom[] = "Ctrl+W";
+inline constexpr char FlipLeftRight[] = "Ctrl+S";
+inline constexpr char RotateQuarterTurn[] = "Ctrl+D";
+inline constexpr char MirrorMainDiagonal[] = "Ctrl+H";
+inline constexpr char MirrorAntiDiagonal[] = "Ctrl+N";
+
+} // namespace shortcuts
 
 } // namespace texts

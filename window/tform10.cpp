@@ -3,6 +3,7 @@
 
 #include "tform10.h"
 
+#include "builtinpictures.h"
 #include "patterns.h"
 #include "pictures.h"
 #include "square.h"
@@ -12,21 +13,11 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
-#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
-#include <stdexcept>
-
 namespace {
-
-QByteArray resourceBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing built-in resource " + path.toStdString());
-    return file.readAll();
-}
 
 QFont windowFont(bool bold) {
     QFont font(QStringLiteral("Verdana"));
@@ -40,7 +31,7 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
                           const QString& glyph) {
     auto* button = new TSpeedButton(parent);
     button->setGeometry(left, top, width, height);
-    button->setGlyph(loadGlyph(resourceBytes(glyph)));
+    button->setGlyph(builtInPicture(glyph, loadGlyph));
     return button;
 }
 
@@ -56,7 +47,8 @@ TForm10::TForm10() {
     setFont(windowFont(false));
     // The PNG: Qt reads it itself, where the .ico would need an image-format plugin.
     setWindowIcon(QIcon(QPixmap::fromImage(
-        readPicture(resourceBytes(QStringLiteral(":/pictures/magisches-quadrat.png")), "PNG"))));
+        builtInPicture(QStringLiteral(":/pictures/magisches-quadrat.png"),
+                       [](const QByteArray& bytes) { return readPicture(bytes, "PNG"); }))));
 
     P8 = new TPanel(this);
     P8->setGeometry(0, 0, 1008, 695);
@@ -80,7 +72,8 @@ TForm10::TForm10() {
     I5 = new TImage(P29);
     I5->setGeometry(32, 24, 240, 248);
     I5->setAutoSize(true);
-    I5->setPicture(TJPEGImage(resourceBytes(QStringLiteral(":/pictures/engraving.jpg"))));
+    I5->setPicture(builtInPicture(QStringLiteral(":/pictures/engraving.jpg"),
+                                  [](const QByteArray& bytes) { return TJPEGImage(bytes); }));
 
     L48 = new TLabel(P29);
     L48->move(40, 292);
@@ -88,6 +81,7 @@ TForm10::TForm10() {
     L48->setFontColor(clNavy);
     L48->setAlignment(taCenter);
     L48->setCaption(QString::fromUtf8(texts::Heading));
+    L48->setHeading(true);
 
     L32 = new TLabel(P29);
     L32->move(22, 350);
@@ -108,6 +102,7 @@ TForm10::TForm10() {
     LB7->setGeometry(24, 420, 265, 256);
     for (int i = 0; i < PatternCount; ++i)
         LB7->addItem(QString::fromUtf8(patternText(i)));
+    LB7->item(0)->setData(Qt::AccessibleTextRole, QString::fromUtf8(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
 
@@ -120,6 +115,11 @@ TForm10::TForm10() {
     S8->OnClick = handler(this, &TForm10::Sp8C);
     S9->OnClick = handler(this, &TForm10::Sp9C);
     S10->OnClick = handler(this, &TForm10::S10C);
+    S24->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::FlipTopBottom)));
+    S26->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::FlipLeftRight)));
+    S8->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::RotateQuarterTurn)));
+    S9->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorMainDiagonal)));
+    S10->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorAntiDiagonal)));
     // Screen readers hear of each new drawing of the square.
     connect(PB4, &TPaintBox::pictureDrawn, this, [this] { announceSquare(*PB4); });
 

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# End to end through the accessibility stack: the real program under its own Xvfb and openbox,
+# with its own D-Bus session and AT-SPI bus, read and driven through AT-SPI by atspi_check.py as
+# a screen reader would; every process started here is stopped by its PID.
+#   run-atspi.sh PROGRAM GRAB_HELPER
+set -euo pipefail
+
+program=$1
+grab=$2
+here=$(dirname "$0")
+source "$here/xsession.sh"
+
+work=$(mktemp -d)
+# Our children: the session bus and the AT-SPI bus launcher, in the order started.
+bus_pids=()
+
+# a11y_pid NAME: the PID of the process that owns NAME on the accessibility bus.
+a11y_pid() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress 2>/dev/null) || return 0
+    dbus-send --bus="${address// /}" --print-reply=literal --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" \
+        2>/dev/null | awk '{print $2}'
+}
+
+cleanup() {
+    stop_program
+    local i pid name a11y_pids=()
+    # Started for us by the launcher and its bus: the accessibility bus and the AT-SPI registry.
+    for name in org.freedesktop.DBus org.a11y.atspi.Registry; do
+        pid=$(a11y_pid "$name")
+        [[ -z $pid ]] || a11y_pids+=("$pid")
+    done
+    # The launcher stops its bus, and the registry goes with the bus; whatever is left after a
+    # while is stopped here.
+    for ((i = ${#bus_pids[@]} - 1; i >= 0; i--)); do
+        kill "${bus_pids[$i]}" 2>/dev/null || true
+        wait "${bus_pids[$i]}" 2>/dev/null || true
+    done
+    for pid in "${a11y_pids[@]}"; do
+        for ((i = 0; i < 50; i++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+    done
+    stop_x
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x --wm
+
+# A session bus of our own, then the AT-SPI bus launcher on it.
+dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus" \
+    --print-address=3 3>"$work/address" </dev/null >/dev/null 2>&1 &
+bus_pids+=($!)
+for ((i = 0; i < 100; i++)); do
+    [[ -s $work/address ]] && break
+    sleep 0.1
+done
+[[ -s $work/address ]] || { echo "FAIL: the session bus did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >/dev/null 2>&1 &
+bus_pids+=($!)
+for ((i = 0; i < 100; i++)); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" </dev/null >"$work/program.log" 2>&1 &
+program_pid=$!
+window=$(find_window) || { echo "FAIL: no window named \"$program_title\"" >&2; exit 1; }
+# The list has the keyboard focus once the window is active; the shortcuts go there.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+status=0
+/usr/bin/python3 "$here/atspi_check.py" "$grab" || status=1
+if [[ -s $work/program.log ]]; then
+    echo "The program said:"
+    cat "$work/program.log"
+fi
+exit $status
