@@ -367,18 +367,18 @@ TEST_F(AccessibilityTest, EachOperationHasItsShortcutWhileTheListHasTheFocus) {
         const Arrangement byButton = Square;
         ASSERT_NE(byButton, before);
         Square = before;
-        QTest::keyClick(form->LB7, key, Qt::ControlModifier);
+        QTest::keyClick(form->LB7, key, Qt::AltModifier);
         EXPECT_EQ(Square, byButton);
         EXPECT_EQ(form->LB7->ItemIndex(), 4);
         EXPECT_TRUE(shown() == freshDrawing(*form, 4));
-        const QKeySequence sequence(Qt::CTRL | key);
+        const QKeySequence sequence(Qt::ALT | key);
         EXPECT_EQ(button->shortcut(), sequence);
         EXPECT_EQ(
             QAccessible::queryAccessibleInterface(button)->actionInterface()->keyBindingsForAction(
                 QAccessibleActionInterface::pressAction()),
             QStringList{sequence.toString(QKeySequence::NativeText)});
     }
-    // The same letters without Ctrl search the list, as ever, and rearrange nothing.
+    // The same letters without Alt search the list, as ever, and rearrange nothing.
     const Arrangement before = Square;
     for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_D, Qt::Key_H, Qt::Key_N})
         QTest::keyClick(form->LB7, key);

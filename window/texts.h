@@ -37,15 +37,16 @@ inline constexpr char NewArrangement[] = "Neue Anordnung";
 } // namespace accessible
 
 // The keys of the five symmetry operations, which work while the list has the keyboard focus:
-// with Ctrl, no letter starts a search in the list. The initial of the German word: waagrecht,
+// with Alt, no letter starts a search in the list, and Alt with a letter is how a desktop
+// reaches a button by the keyboard. The initial of the German word: waagrecht,
 // senkrecht, Drehung, Hauptdiagonale, Nebendiagonale.
 namespace shortcuts {
 
-inline constexpr char FlipTopBottom[] = "Ctrl+W";
-inline constexpr char FlipLeftRight[] = "Ctrl+S";
-inline constexpr char RotateQuarterTurn[] = "Ctrl+D";
-inline constexpr char MirrorMainDiagonal[] = "Ctrl+H";
-inline constexpr char MirrorAntiDiagonal[] = "Ctrl+N";
+inline constexpr char FlipTopBottom[] = "Alt+W";
+inline constexpr char FlipLeftRight[] = "Alt+S";
+inline constexpr char RotateQuarterTurn[] = "Alt+D";
+inline constexpr char MirrorMainDiagonal[] = "Alt+H";
+inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 
 } // namespace shortcuts
 

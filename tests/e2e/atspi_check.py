@@ -79,11 +79,11 @@ for role, name in EXPECTED:
         fail("no %s named %r" % (role, name))
 
 BUTTONS = {
-    "S24": ("An der waagrechten Mittellinie spiegeln", "ctrl+w"),
-    "S26": ("An der senkrechten Mittellinie spiegeln", "ctrl+s"),
-    "S8": ("Um eine Vierteldrehung gegen den Uhrzeigersinn drehen", "ctrl+d"),
-    "S9": ("An der Hauptdiagonale spiegeln", "ctrl+h"),
-    "S10": ("An der Nebendiagonale spiegeln", "ctrl+n"),
+    "S24": ("An der waagrechten Mittellinie spiegeln", "alt+w"),
+    "S26": ("An der senkrechten Mittellinie spiegeln", "alt+s"),
+    "S8": ("Um eine Vierteldrehung gegen den Uhrzeigersinn drehen", "alt+d"),
+    "S9": ("An der Hauptdiagonale spiegeln", "alt+h"),
+    "S10": ("An der Nebendiagonale spiegeln", "alt+n"),
 }
 buttons = {}
 for control, (name, key) in BUTTONS.items():
