@@ -73,6 +73,8 @@ launchable=$(element launchable)
 binary=$(element binary)
 [[ $binary == "$program" ]] || fail "metainfo provides $binary, the entry starts $program"
 [[ $(element name) == "$(entry Name)" ]] || fail "metainfo and entry differ in their names"
+license=$(element project_license)
+[[ -n $(find "$prefix/share/doc" -name "$license.txt" -size +0) ]] || fail "no text of $license installed"
 
 # What would end up in /usr/lib or /usr/include is the build's business, not the user's.
 if find "$prefix" -path "$prefix/lib*" -o -path "$prefix/include*" | grep -q .; then
