@@ -3,6 +3,7 @@
 # Read by cpack before it builds the package. CPack's DEB generator quietly drops the library
 # dependencies when dpkg-shlibdeps is missing, and the package then installs on any machine
 # and fails to start there; so without the tools that find the dependencies, no package.
+# Both tools are looked up on the PATH alone, so that a PATH without them counts as missing.
 if(CPACK_GENERATOR STREQUAL "DEB")
     find_program(MQ_DPKG_SHLIBDEPS dpkg-shlibdeps NO_CMAKE_SYSTEM_PATH)
     find_program(MQ_FILE file NO_CMAKE_SYSTEM_PATH)
