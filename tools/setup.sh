@@ -14,16 +14,24 @@ fi
 
 cd "$(dirname "$0")/.."
 
+# The build, the Debian package that the README builds next (file and dpkg-shlibdeps find its
+# library dependencies), and Qt's Wayland platform, so that a Wayland session runs natively.
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libjpeg-dev
+    qt6-base-dev libxcb1-dev libjpeg-dev
     libgtest-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core qt6-wayland
+    file dpkg-dev
 )
+# The tests' desktops (X with openbox, Wayland with weston and Xwayland), the accessibility bus
+# that screen readers use, the desktop-file and metainfo validators, the formatter.
 if [[ "$mode" == test ]]; then
-    packages+=(xvfb openbox xdotool x11-utils desktop-file-utils appstream dpkg-dev clang-format git)
-    # The end-to-end test through the accessibility stack.
-    packages+=(dbus at-spi2-core python3-pyatspi)
+    packages+=(
+        xvfb openbox xdotool x11-utils
+        weston xwayland imagemagick
+        dbus at-spi2-core python3-pyatspi
+        desktop-file-utils appstream clang-format git
+    )
 fi
 
 missing=()
@@ -33,11 +41,17 @@ for p in "${packages[@]}"; do
     fi
 done
 if ((${#missing[@]})); then
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then sudo=(sudo); fi
+    as_root=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing Debian packages; as root run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
 # Every core of this machine, unless the caller chose otherwise.

@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and builds the Debian package, then checks what a
-# user's system would get: the program, its desktop entry, icon and metainfo, each valid.
+# user's system would get: the desktop entry and the metainfo are valid and point at what was
+# really installed beside them, and the package holds the same files and depends on the
+# packages of every library the program links.
 set -euo pipefail
 
 build=$1
@@ -14,51 +16,120 @@ fail() {
     exit 1
 }
 
+# The one file that matches a pattern, or a failure naming what was found.
+only() {
+    local what=$1
+    shift
+    [[ $# -eq 1 && -e $1 ]] || fail "expected one $what, found: $*"
+    printf '%s\n' "$1"
+}
+
+# The value of a key in the desktop entry's main group.
+entry() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$desktop" | head -n1
+}
+
+# The text of the first element of that name in the metainfo (ours keeps each on one line).
+element() {
+    sed -n "s:.*<$1\( [^>]*\)\?>\([^<]*\)</$1>.*:\2:p" "$metainfo" | head -n1
+}
+
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-app_id=de.quembel.magischesquadrat
-desktop=$prefix/share/applications/$app_id.desktop
-metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-icon=$prefix/share/icons/hicolor/64x64/apps/magisches-quadrat.png
-
-[[ -x $prefix/bin/magisches-quadrat ]] || fail "bin/magisches-quadrat missing or not executable"
-for f in "$desktop" "$metainfo" "$icon"; do
-    [[ -s $f ]] || fail "$f missing"
-done
-
-grep -qx 'Name=Quembels magisches Quadrat' "$desktop" || fail "desktop entry Name"
-grep -qx 'Exec=magisches-quadrat' "$desktop" || fail "desktop entry Exec"
-grep -qx 'Icon=magisches-quadrat' "$desktop" || fail "desktop entry Icon"
-grep -qx 'Categories=Education;Math;Qt;' "$desktop" || fail "desktop entry Categories"
-grep -q '^Comment=.' "$desktop" || fail "desktop entry Comment"
-
-# The icon is a 64 x 64 PNG: signature, then the IHDR's width and height.
-[[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "icon is no PNG"
-[[ $(od -An -j16 -N8 -tx1 "$icon" | tr -d ' \n') == 0000004000000040 ]] || fail "icon is not 64 x 64"
+shopt -s nullglob
+desktop=$(only "desktop entry" "$prefix"/share/applications/*.desktop)
+metainfo=$(only "metainfo" "$prefix"/share/metainfo/*.metainfo.xml)
+shopt -u nullglob
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
-grep -q '<summary>' "$metainfo" || fail "metainfo summary"
-grep -q '<screenshot ' "$metainfo" || fail "metainfo screenshot"
 
-# The Debian package: its control data and its contents.
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n1)
-[[ -n $deb ]] || fail "cpack made no .deb"
-[[ $(dpkg-deb -f "$deb" Package) == magisches-quadrat ]] || fail "package name"
-depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
-    [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+# Exec= starts the installed program by its name, as a launcher finds it on the PATH.
+exec_line=$(entry Exec)
+program=${exec_line%% *}
+[[ $program != */* && -x $prefix/bin/$program ]] || fail "Exec=$exec_line is no program in bin/"
+
+# Icon= names an icon of the installed theme, whose size is the one its folder says.
+icon_name=$(entry Icon)
+[[ -n $icon_name && $icon_name != */* ]] || fail "Icon=$icon_name is no icon name"
+shopt -s nullglob
+icons=("$prefix"/share/icons/hicolor/*/apps/"$icon_name".png)
+shopt -u nullglob
+((${#icons[@]})) || fail "Icon=$icon_name: no such icon in share/icons/hicolor"
+for icon in "${icons[@]}"; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is no PNG"
+    read -r width height < <(od -An -j16 -N8 -tu1 "$icon" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    [[ ${width}x$height == "$size" ]] || fail "$icon is ${width}x$height, in folder $size"
 done
-contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/magisches-quadrat ./usr/share/applications/$app_id.desktop \
-    ./usr/share/metainfo/$app_id.metainfo.xml \
-    ./usr/share/icons/hicolor/64x64/apps/magisches-quadrat.png; do
-    grep -q " $path\$" <<<"$contents" || fail "package lacks $path"
-done
-if grep -Eq ' \./usr/(lib|include)/' <<<"$contents"; then
-    fail "package ships build artefacts: $(grep -E ' ./usr/(lib|include)/' <<<"$contents")"
+
+# The metainfo names the installed entry and program, under its own id and the entry's name.
+id=$(element id)
+[[ $(basename "$metainfo") == "$id.metainfo.xml" ]] || fail "metainfo file is not named after its id $id"
+launchable=$(element launchable)
+[[ $launchable == "$(basename "$desktop")" ]] || fail "launchable $launchable is not the installed entry"
+binary=$(element binary)
+[[ $binary == "$program" ]] || fail "metainfo provides $binary, the entry starts $program"
+[[ $(element name) == "$(entry Name)" ]] || fail "metainfo and entry differ in their names"
+license=$(element project_license)
+[[ -n $(find "$prefix/share/doc" -name "$license.txt" -size +0) ]] || fail "no text of $license installed"
+
+# What would end up in /usr/lib or /usr/include is the build's business, not the user's.
+if find "$prefix" -path "$prefix/lib*" -o -path "$prefix/include*" | grep -q .; then
+    fail "installs build artefacts: $(find "$prefix" -path "$prefix/lib*" -o -path "$prefix/include*")"
 fi
 
-echo "install and package: ok ($(basename "$deb"))"
+# Without the tools that find the library dependencies, or without a maintainer, cpack builds
+# no package at all instead of one that does not start elsewhere.
+mkdir -p "$work/bin-without-shlibdeps" "$work/bin-without-file"
+ln -s "$(command -v file)" "$work/bin-without-shlibdeps/file"
+ln -s "$(command -v dpkg-shlibdeps)" "$work/bin-without-file/dpkg-shlibdeps"
+cpack=$(command -v cpack)
+contact="Install Test <install-test@example.invalid>"
+refusals=(
+    "bin-without-shlibdeps|$contact|apt-get install dpkg-dev file"
+    "bin-without-file|$contact|apt-get install dpkg-dev file"
+    "||MQ_PACKAGE_CONTACT"
+)
+for refusal in "${refusals[@]}"; do
+    IFS='|' read -r bin who expected <<<"$refusal"
+    out=$work/refused
+    path=$PATH
+    [[ -z $bin ]] || path=$work/$bin
+    if log=$(PATH=$path "$cpack" --config "$build/CPackConfig.cmake" -B "$out" \
+        -D "CPACK_PACKAGE_CONTACT=$who" 2>&1); then
+        fail "cpack built a package ${bin:+in $bin }${who:-without a maintainer}"
+    fi
+    [[ $log == *"$expected"* ]] || fail "cpack's refusal does not say '$expected': $log"
+    [[ -z $(find "$out" -name '*.deb' 2>/dev/null) ]] || fail "a refused cpack left a .deb"
+    rm -rf "$out"
+done
+
+# The Debian package: its control data and its contents.
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/package" -D "CPACK_PACKAGE_CONTACT=$contact" >/dev/null
+deb=$(only ".deb" "$work"/package/*.deb)
+[[ $(dpkg-deb -f "$deb" Maintainer) == "$contact" ]] || fail "Maintainer is not the one given"
+[[ $(dpkg-deb -f "$deb" Version) == "$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n1)" ]] ||
+    fail "package version differs from the metainfo's release"
+
+# The package holds what the install put into the prefix, under /usr.
+(cd "$prefix" && find . -type f | sed 's:^\./:./usr/:' | sort) >"$work/installed"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$work/packaged"
+diff -u "$work/installed" "$work/packaged" >&2 || fail "package contents differ from the install"
+
+# Every shared library the program needs comes from a package that the .deb depends on.
+depends=" $(dpkg-deb -f "$deb" Depends | sed 's/([^)]*)//g; s/[|,]/ /g') "
+needed=$(objdump -p "$prefix/bin/$program" | awk '$1 == "NEEDED" { print $2 }')
+[[ -n $needed ]] || fail "the program needs no shared library?"
+for soname in $needed; do
+    library=$(ldd "$prefix/bin/$program" | awk -v so="$soname" '$1 == so { print $3 }')
+    [[ -n $library ]] || fail "$soname not found on this system"
+    owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(readlink -f "$library")" 2>/dev/null) ||
+        fail "no Debian package holds $library"
+    package=${owner%%:*}
+    [[ $depends == *" $package "* ]] || fail "Depends lacks $package (for $soname): $depends"
+done
+
+echo "install and package: ok ($(basename "$deb"), Depends: $(dpkg-deb -f "$deb" Depends))"
