@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "patterns.h"
+#include "color.h"
 
 #include <QColor>
 #include <QRect>
@@ -11,10 +11,7 @@
 
 #include <vector>
 
-// Colours as $00BBGGRR. clBtnFace is no fixed colour: it stands for the system's button face.
-inline constexpr Color clBlack = 0x000000;
-inline constexpr Color clNavy = 0x800000;
-inline constexpr Color clWhite = 0xFFFFFF;
+// No fixed colour: it stands for the system's button face.
 inline constexpr Color clBtnFace = 0xFF00000F;
 
 // The colour on screen, system colours taken from the application's palette.
