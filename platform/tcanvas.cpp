@@ -37,6 +37,11 @@ int DevicePixels::pen(int width) const {
     return std::max(pixel_, static_cast<int>(std::floor(width * ratio_ + 0.5)));
 }
 
+int DevicePixels::side(int length) const {
+    // A product meant to be whole may come out a trace above it.
+    return length > 0 ? static_cast<int>(std::ceil(length * ratio_ - 1e-9)) : 0;
+}
+
 TCanvas::TCanvas(QImage& target, qreal devicePixelRatio)
     : target_(target), scale_(devicePixelRatio) {
     // Faces that are missing here, such as Verdana, fall back to a sans face.

@@ -33,8 +33,8 @@ public:
     int after(int x) const { return at(x) + pixel_; }
     // The device width of a pen of that many logical pixels, never less than a logical pixel.
     int pen(int width) const;
-    // The device length of a side of that many logical pixels.
-    int side(int length) const { return length > 0 ? after(length - 1) : 0; }
+    // The device length of a side of that many logical pixels, the last one covered whole.
+    int side(int length) const;
 
     bool operator==(const DevicePixels& other) const { return ratio_ == other.ratio_; }
 
