@@ -6,6 +6,7 @@
 #include "color.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QWidget>
 
@@ -14,8 +15,15 @@
 // No fixed colour: it stands for the system's button face.
 inline constexpr Color clBtnFace = 0xFF00000F;
 
-// The colour on screen, system colours taken from the application's palette.
+// The window's colours whatever the desktop's theme: the style's own light palette with every
+// role set, so that no theme's colour reaches a control that inherits them.
+QPalette designedPalette();
+
+// The colour on screen, system colours taken from the designed palette.
 QColor screenColor(Color color);
+
+// The colour of the widget's texts, and of those of its children that inherit it.
+void setFontColor(QWidget& widget, Color color);
 
 // Fills the widget's background with the colour.
 void setBackgroundColor(QWidget& widget, Color color);

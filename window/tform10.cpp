@@ -55,6 +55,7 @@ TForm10::TForm10() {
     setClientSize(1008, 695);
     setColor(clBtnFace);
     setFont(windowFont(false));
+    setFontColor(*this, clBlack);
     // Our own reader: Qt would load its image-format plugin for the .ico at start-up.
     setWindowIcon(QIcon(
         QPixmap::fromImage(loadIcon(resourceBytes(QStringLiteral(":/pictures/mainicon.ico"))))));
