@@ -156,9 +156,9 @@ private:
 
 } // namespace
 
-BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; the offscreen platform needs no display.
@@ -166,7 +166,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the three interleaved at random, so that a change of load on a shared
+    // machine falls on all of them alike; arguments given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=9";
+    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -63,6 +63,7 @@ QPainter& TCanvas::painter(Units units) {
     if (!painter_) {
         painter_.emplace(&target_);
         units_ = Units::Device;
+        painterHasFont_ = false;
     }
     if (units != units_) {
         units_ = units;
@@ -75,6 +76,7 @@ QPainter& TCanvas::painter(Units units) {
 
 void TCanvas::fontChanged() {
     metrics_.reset();
+    painterHasFont_ = false;
 }
 
 void TCanvas::setFontName(const std::string& name) {
@@ -96,6 +98,7 @@ void TCanvas::setFontStyle(view::FontStyles style) {
 
 void TCanvas::setFontColor(Color color) {
     fontColor_ = toQColor(color);
+    painterHasFont_ = false;
 }
 
 void TCanvas::setPenWidth(int width) {
@@ -162,8 +165,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter(Units::Device).fillRect(left, top, right - left, bottom - top, brushColor_);
     }
     QPainter& logical = painter(Units::Logical);
-    logical.setFont(font_);
-    logical.setPen(fontColor_);
+    if (!painterHasFont_) {
+        logical.setFont(font_);
+        logical.setPen(fontColor_);
+        painterHasFont_ = true;
+    }
     logical.drawText(x, y + fontMetrics.ascent(), string);
 }
 

@@ -93,6 +93,8 @@ private:
     std::optional<QFontMetrics> metrics_;
     std::optional<QPainter> painter_;
     Units units_ = Units::Device;
+    // Whether the painter has the font and its colour: setting a font costs a font lookup.
+    bool painterHasFont_ = false;
     QColor fontColor_{Qt::black};
     QColor penColor_{Qt::black};
     int penWidth_ = 1;
