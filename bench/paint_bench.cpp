@@ -64,8 +64,9 @@ void Floor(benchmark::State& state) {
 }
 
 // The same picture as a Qt program would draw it: one painter, the grid's fills and lines in
-// device pixels, the numbers in logical ones.
-void PlainQt(benchmark::State& state) {
+// device pixels, the numbers in logical ones. Keeping the last picture, as the paint box does
+// for the paints that only show it, the next one is drawn while the last is still held.
+void plainQt(benchmark::State& state, bool keepLast) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
@@ -78,6 +79,7 @@ void PlainQt(benchmark::State& state) {
     const auto device = [ratio](int x) { return static_cast<int>(std::floor(x * ratio + 0.5)); };
     const int pixel = static_cast<int>(std::ceil(ratio));
     const int pen = std::max(pixel, device(2));
+    QImage last;
     for (auto _ : state) {
         QImage image(deviceSide(ratio), deviceSide(ratio), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -111,8 +113,18 @@ void PlainQt(benchmark::State& state) {
                 }
         }
         copyToScreen(screen, image, ratio);
+        if (keepLast)
+            last = image;
         benchmark::DoNotOptimize(screen.constBits());
     }
+}
+
+void PlainQt(benchmark::State& state) {
+    plainQt(state, false);
+}
+
+void PlainQtKeepingLast(benchmark::State& state) {
+    plainQt(state, true);
 }
 
 // The program's drawing: paintSquare into a paint box, then the paint event's copy.
@@ -158,6 +170,7 @@ private:
 
 BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainQtKeepingLast)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -182,12 +195,15 @@ int main(int argc, char** argv) {
         const std::string arg = std::string("/") + ratio;
         const std::optional<double> floor = reporter.median("Floor" + arg);
         const std::optional<double> plain = reporter.median("PlainQt" + arg);
+        const std::optional<double> keeping = reporter.median("PlainQtKeepingLast" + arg);
         const std::optional<double> drawing = reporter.median("PaintSquare" + arg);
-        if (!floor || !plain || !drawing)
+        if (!floor || !plain || !keeping || !drawing)
             continue;
         std::printf("device pixel ratio %s: %.2f x the plain Qt drawing (goal <= 1.05), "
-                    "%.2f x the floor; drawing %.1f us, plain %.1f us, floor %.1f us (medians)\n",
-                    ratio, *drawing / *plain, *drawing / *floor, *drawing, *plain, *floor);
+                    "%.2f x the plain one keeping its last picture, %.2f x the floor; drawing "
+                    "%.1f us, plain %.1f us, keeping %.1f us, floor %.1f us (CPU, medians)\n",
+                    ratio, *drawing / *plain, *drawing / *keeping, *drawing / *floor, *drawing,
+                    *plain, *keeping, *floor);
     }
     return 0;
 }
