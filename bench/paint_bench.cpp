@@ -2,60 +2,153 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bitmappaintbox.h"
+#include "patterns.h"
 #include "square.h"
 #include "squareview.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-// One whole drawing of the square at the designed size, against what any drawing must do at
-// least: make a white 695 × 695 image and copy it onto the screen's image.
+// One whole drawing of the square at the designed size, up to the screen's image, at device
+// pixel ratio 1 and 2; against what any drawing must do at least (make a white image and copy
+// it onto the screen's image) and against a plain Qt drawing of the same picture with one
+// painter. Every one ends with the copy that the paint box's paint event makes.
 namespace {
 
 constexpr int Side = 695;
 constexpr int OuterHeight = 724;
 constexpr SumPattern FourColumns = 1;
 
-void Baseline(benchmark::State& state) {
-    QImage screen(Side, Side, QImage::Format_RGB32);
+qreal ratioOf(const benchmark::State& state) {
+    return static_cast<qreal>(state.range(0));
+}
+
+int deviceSide(qreal ratio) {
+    return static_cast<int>(std::ceil(Side * ratio));
+}
+
+// The screen's image of the paint box, as the window system's backing store holds it.
+QImage screenImage(qreal ratio) {
+    QImage screen(deviceSide(ratio), deviceSide(ratio), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    return screen;
+}
+
+// What the paint event does: the picture device pixel for device pixel onto the screen.
+void copyToScreen(QImage& screen, const QImage& picture, qreal ratio) {
+    QPainter painter(&screen);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio), picture);
+}
+
+void Floor(benchmark::State& state) {
+    const qreal ratio = ratioOf(state);
+    QImage screen = screenImage(ratio);
     for (auto _ : state) {
-        QImage image(Side, Side, QImage::Format_RGB32);
+        QImage image(deviceSide(ratio), deviceSide(ratio), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        QPainter painter(&screen);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, image);
-        painter.end();
+        copyToScreen(screen, image, ratio);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
 
-void PaintSquare(benchmark::State& state) {
+// The same picture as a Qt program would draw it: one painter, the grid's fills and lines in
+// device pixels, the numbers in logical ones. Keeping the last picture, as the paint box does
+// for the paints that only show it, the next one is drawn while the last is still held.
+void plainQt(benchmark::State& state, bool keepLast) {
+    const qreal ratio = ratioOf(state);
+    QImage screen = screenImage(ratio);
     ResetSquare();
-    BitmapPaintBox box(Side, Side);
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(53);
+    font.setBold(true);
+    const int cell = view::cellSizeForOuterHeight(OuterHeight);
+    const int origin = view::gridOrigin(Side, cell);
+    const auto device = [ratio](int x) { return static_cast<int>(std::floor(x * ratio + 0.5)); };
+    const int pixel = static_cast<int>(std::ceil(ratio));
+    const int pen = std::max(pixel, device(2));
+    QImage last;
     for (auto _ : state) {
-        paintSquare(box, OuterHeight, FourColumns);
-        benchmark::DoNotOptimize(box.image().constBits());
+        QImage image(deviceSide(ratio), deviceSide(ratio), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QFontMetrics metrics(font, &image);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r) {
+                    const int left = origin + c * cell;
+                    const int top = origin + r * cell;
+                    const int x = device(left);
+                    const int y = device(top);
+                    const int size = device(left + cell) + pixel - x;
+                    painter.resetTransform();
+                    if (const CellColorSlot slot = PatternCellSlot(FourColumns, c, r)) {
+                        const Color color = PatternColors[*slot];
+                        painter.fillRect(x, y, size, size,
+                                         QColor(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
+                    }
+                    painter.fillRect(x, y, size, pen, Qt::black);
+                    painter.fillRect(x, y + size - pen, size, pen, Qt::black);
+                    painter.fillRect(x, y, pen, size, Qt::black);
+                    painter.fillRect(x + size - pen, y, pen, size, Qt::black);
+                    const QString text = QString::number(CellValue(c, r));
+                    painter.setTransform(QTransform::fromScale(ratio, ratio));
+                    painter.drawText(left + cell / 2 - metrics.horizontalAdvance(text) / 2,
+                                     top + cell / 2 - metrics.height() / 2 + metrics.ascent(),
+                                     text);
+                }
+        }
+        copyToScreen(screen, image, ratio);
+        if (keepLast)
+            last = image;
+        benchmark::DoNotOptimize(screen.constBits());
     }
 }
 
-// Prints as usual and keeps each benchmark's real times per iteration, one per repetition, so
-// the ratio compares medians and a burst of load on a shared machine weighs less.
+void PlainQt(benchmark::State& state) {
+    plainQt(state, false);
+}
+
+void PlainQtKeepingLast(benchmark::State& state) {
+    plainQt(state, true);
+}
+
+// The program's drawing: paintSquare into a paint box, then the paint event's copy.
+void PaintSquare(benchmark::State& state) {
+    const qreal ratio = ratioOf(state);
+    QImage screen = screenImage(ratio);
+    ResetSquare();
+    BitmapPaintBox box(Side, Side, ratio);
+    for (auto _ : state) {
+        paintSquare(box, OuterHeight, FourColumns);
+        copyToScreen(screen, box.image(), ratio);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
+// Prints as usual and keeps each benchmark's CPU times per iteration, one per repetition, so
+// the ratios compare medians, and time spent waiting for the shared machine counts for nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+                times_[run.run_name.function_name + "/" + run.run_name.args].push_back(
+                    run.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -75,8 +168,10 @@ private:
 
 } // namespace
 
-BENCHMARK(Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(PaintSquare)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainQtKeepingLast)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; the offscreen platform needs no display.
@@ -84,16 +179,31 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the three interleaved at random, so that a change of load on a shared
+    // machine falls on all of them alike; arguments given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=9";
+    args.insert(args.begin() + 1, {interleave.data(), repetitions.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const std::optional<double> baseline = reporter.median("Baseline");
-    const std::optional<double> drawing = reporter.median("PaintSquare");
-    if (!baseline || !drawing)
-        return 0;
-    std::printf("ratio: %.2f (goal <= 1.4): drawing %.1f us, baseline %.1f us (medians)\n",
-                *drawing / *baseline, *drawing, *baseline);
+    for (const char* ratio : {"1", "2"}) {
+        const std::string arg = std::string("/") + ratio;
+        const std::optional<double> floor = reporter.median("Floor" + arg);
+        const std::optional<double> plain = reporter.median("PlainQt" + arg);
+        const std::optional<double> keeping = reporter.median("PlainQtKeepingLast" + arg);
+        const std::optional<double> drawing = reporter.median("PaintSquare" + arg);
+        if (!floor || !plain || !keeping || !drawing)
+            continue;
+        std::printf("device pixel ratio %s: %.2f x the plain Qt drawing (goal <= 1.05), "
+                    "%.2f x the plain one keeping its last picture, %.2f x the floor; drawing "
+                    "%.1f us, plain %.1f us, keeping %.1f us, floor %.1f us (CPU, medians)\n",
+                    ratio, *drawing / *plain, *drawing / *keeping, *drawing / *floor, *drawing,
+                    *plain, *keeping, *floor);
+    }
     return 0;
 }

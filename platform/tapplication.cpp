@@ -93,8 +93,6 @@ std::string baseName(const char* path) {
 TApplication::TApplication(int& argc, char** argv) {
     if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0')
         programName = baseName(argv[0]);
-    // Positions, sizes and font heights are pixels on every screen.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);

@@ -16,8 +16,16 @@ std::string sizeText(int width, int height) {
 
 } // namespace
 
-TBitmap::TBitmap(int width, int height) : width_(width), height_(height) {
+TBitmap::TBitmap(qreal devicePixelRatio) : scale_(devicePixelRatio) {}
+
+TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
+    : scale_(devicePixelRatio), width_(width), height_(height) {
     allocate();
+}
+
+// The canvas's painter ends before the image it paints on.
+TBitmap::~TBitmap() {
+    finish();
 }
 
 void TBitmap::setPixelFormat(view::PixelFormat) {
@@ -37,19 +45,27 @@ void TBitmap::setHeight(int height) {
 
 TCanvas& TBitmap::canvas() {
     if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(image_);
+        canvas_ = std::make_unique<TCanvas>(image_, scale_.ratio());
     return *canvas_;
+}
+
+void TBitmap::finish() {
+    if (canvas_)
+        canvas_->finish();
 }
 
 void TBitmap::allocate() {
     // The canvas refers to image_ itself, so it follows the new size.
+    finish();
     image_ = QImage();
     if (width_ <= 0 || height_ <= 0)
         return;
-    if (width_ > MaxSide || height_ > MaxSide)
+    const int deviceWidth = scale_.side(width_);
+    const int deviceHeight = scale_.side(height_);
+    if (deviceWidth > MaxSide || deviceHeight > MaxSide)
         throw EBitmapError("Eine Bitmap von " + sizeText(width_, height_) +
                            " Pixeln ist zu groß zum Zeichnen.");
-    image_ = QImage(width_, height_, QImage::Format_ARGB32_Premultiplied);
+    image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
         throw EBitmapError("Kein Speicher für eine Bitmap von " + sizeText(width_, height_) +
                            " Pixeln.");

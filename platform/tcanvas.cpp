@@ -3,18 +3,20 @@
 
 #include "tcanvas.h"
 
-#include "squareview.h"
 #include "tbitmap.h"
 
-#include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
+// Points are counted at 96 pixels per inch: points × 4 / 3 never ends in an exact half.
 constexpr int PixelsPerInch = 96;
 
 QString toQString(const std::string& text) {
@@ -23,27 +25,80 @@ QString toQString(const std::string& text) {
 
 } // namespace
 
-TCanvas::TCanvas(QImage& target) : target_(target) {
+DevicePixels::DevicePixels(qreal ratio)
+    : ratio_(ratio > 0 ? ratio : 1.0), pixel_(static_cast<int>(std::ceil(ratio_))) {}
+
+int DevicePixels::at(int x) const {
+    // Rounded the same way on both sides of zero, so a shift moves every edge alike.
+    return static_cast<int>(std::floor(x * ratio_ + 0.5));
+}
+
+int DevicePixels::pen(int width) const {
+    return std::max(pixel_, static_cast<int>(std::floor(width * ratio_ + 0.5)));
+}
+
+int DevicePixels::side(int length) const {
+    // A product meant to be whole may come out a trace above it.
+    return length > 0 ? static_cast<int>(std::ceil(length * ratio_ - 1e-9)) : 0;
+}
+
+TCanvas::TCanvas(QImage& target, qreal devicePixelRatio)
+    : target_(target), scale_(devicePixelRatio) {
     // Faces that are missing here, such as Verdana, fall back to a sans face.
     font_.setStyleHint(QFont::SansSerif);
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::setDevicePixelRatio(qreal ratio) {
+    finish();
+    scale_ = DevicePixels(ratio);
+}
+
+void TCanvas::finish() {
+    painter_.reset();
+}
+
+QPainter& TCanvas::painter(Units units) {
+    if (!painter_) {
+        painter_.emplace(&target_);
+        units_ = Units::Device;
+        painterHasFont_ = false;
+    }
+    if (units != units_) {
+        units_ = units;
+        painter_->setTransform(units == Units::Logical
+                                   ? QTransform::fromScale(scale_.ratio(), scale_.ratio())
+                                   : QTransform());
+    }
+    return *painter_;
+}
+
+void TCanvas::fontChanged() {
+    metrics_.reset();
+    painterHasFont_ = false;
 }
 
 void TCanvas::setFontName(const std::string& name) {
     font_.setFamilies({toQString(name)});
     font_.setStyleHint(QFont::SansSerif);
+    fontChanged();
 }
 
 void TCanvas::setFontSize(int points) {
-    font_.setPixelSize(view::roundHalfEven(points * PixelsPerInch / 72.0));
+    font_.setPixelSize(qRound(points * PixelsPerInch / 72.0));
+    fontChanged();
 }
 
 void TCanvas::setFontStyle(view::FontStyles style) {
     font_.setBold((style & view::fsBold) != 0);
     font_.setItalic((style & view::fsItalic) != 0);
+    fontChanged();
 }
 
 void TCanvas::setFontColor(Color color) {
     fontColor_ = toQColor(color);
+    painterHasFont_ = false;
 }
 
 void TCanvas::setPenWidth(int width) {
@@ -62,29 +117,30 @@ void TCanvas::setBrushColor(Color color) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (target_.isNull())
+    if (target_.isNull() || x1 == x2 || y1 == y2)
         return;
-    const int left = std::min(x1, x2);
-    const int top = std::min(y1, y2);
-    const int width = std::abs(x2 - x1);
-    const int height = std::abs(y2 - y1);
-    if (width == 0 || height == 0)
-        return;
+    // Each edge placed on its own, so that cells sharing an edge share its device pixels.
+    const int left = scale_.at(std::min(x1, x2));
+    const int top = scale_.at(std::min(y1, y2));
+    const int width = scale_.after(std::max(x1, x2) - 1) - left;
+    const int height = scale_.after(std::max(y1, y2) - 1) - top;
     // The outline lies inside the figure; filled strips keep it pixel-exact.
-    const int pen = std::clamp(penWidth_, 1, std::min(width, height));
+    const int pen = std::clamp(scale_.pen(penWidth_), 1, std::min(width, height));
 
-    QPainter painter(&target_);
+    QPainter& device = painter(Units::Device);
     if (brushStyle_ == view::BrushStyle::bsSolid)
-        painter.fillRect(left, top, width, height, brushColor_);
-    painter.fillRect(left, top, width, pen, penColor_);
-    painter.fillRect(left, top + height - pen, width, pen, penColor_);
-    painter.fillRect(left, top, pen, height, penColor_);
-    painter.fillRect(left + width - pen, top, pen, height, penColor_);
+        device.fillRect(left, top, width, height, brushColor_);
+    device.fillRect(left, top, width, pen, penColor_);
+    device.fillRect(left, top + height - pen, width, pen, penColor_);
+    device.fillRect(left, top, pen, height, penColor_);
+    device.fillRect(left + width - pen, top, pen, height, penColor_);
 }
 
-QFontMetrics TCanvas::metrics() const {
+const QFontMetrics& TCanvas::metrics() {
     // Measured for the image the text goes to; an image not yet sized has no resolution.
-    return target_.isNull() ? QFontMetrics(font_) : QFontMetrics(font_, &target_);
+    if (!metrics_)
+        metrics_.emplace(target_.isNull() ? QFontMetrics(font_) : QFontMetrics(font_, &target_));
+    return *metrics_;
 }
 
 int TCanvas::TextHeight(const std::string&) {
@@ -99,31 +155,46 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (target_.isNull())
         return;
     const QString string = toQString(text);
-    const QFontMetrics fontMetrics = metrics();
+    const QFontMetrics& fontMetrics = metrics();
 
-    QPainter painter(&target_);
-    if (brushStyle_ == view::BrushStyle::bsSolid)
-        painter.fillRect(x, y, fontMetrics.horizontalAdvance(string), fontMetrics.height(),
-                         brushColor_);
-    painter.setFont(font_);
-    painter.setPen(fontColor_);
-    painter.drawText(x, y + fontMetrics.ascent(), string);
+    if (brushStyle_ == view::BrushStyle::bsSolid) {
+        const int left = scale_.at(x);
+        const int top = scale_.at(y);
+        const int right = scale_.after(x + fontMetrics.horizontalAdvance(string) - 1);
+        const int bottom = scale_.after(y + fontMetrics.height() - 1);
+        painter(Units::Device).fillRect(left, top, right - left, bottom - top, brushColor_);
+    }
+    QPainter& logical = painter(Units::Logical);
+    if (!painterHasFont_) {
+        logical.setFont(font_);
+        logical.setPen(fontColor_);
+        painterHasFont_ = true;
+    }
+    logical.drawText(x, y + fontMetrics.ascent(), string);
 }
 
 void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {
     auto* source = dynamic_cast<TBitmap*>(&bitmap);
     if (source == nullptr)
         throw std::invalid_argument("TCanvas::Draw needs a TBitmap");
+    source->finish();
     const QImage& image = source->image();
     if (target_.isNull() || image.isNull())
         return;
-    if (x == 0 && y == 0 && image.size() == target_.size() && image.format() == target_.format()) {
+    if (x == 0 && y == 0 && image.size() == target_.size() && image.format() == target_.format() &&
+        source->devicePixels() == scale_) {
         // Covering the whole target, the bitmap's pixels are taken over by Qt's implicit
         // sharing instead of copied; whichever image is drawn on next detaches.
+        finish();
         target_ = image;
         return;
     }
-    QPainter painter(&target_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, image);
+    QPainter& device = painter(Units::Device);
+    device.setCompositionMode(QPainter::CompositionMode_Source);
+    // Logical pixel for logical pixel, each from the position of its first device pixel.
+    const qreal stretch = scale_.ratio() / source->devicePixels().ratio();
+    device.drawImage(
+        QRectF(scale_.at(x), scale_.at(y), image.width() * stretch, image.height() * stretch),
+        image);
+    device.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+
+#include <optional>
 
 // A colour of the program, $00BBGGRR with red in the low byte, as Qt's colour.
 inline QColor toQColor(Color color) {
@@ -16,15 +19,44 @@ inline QColor toQColor(Color color) {
                   static_cast<int>((color >> 16) & 0xFFu));
 }
 
-// A drawing surface on an image that someone else owns, with its own font, pen and brush.
-// Drawing is pixel-exact for rectangles; text is smoothed by the raster engine. A paint box can
-// derive from it and repaint itself after Draw.
+// Logical pixels on an image of device pixels. Each logical edge has one device position, and a
+// logical pixel and a pen each have one device width wherever they stand, so equal lines come
+// out equally wide at any ratio. At ratio 1 device pixels are logical pixels.
+class DevicePixels {
+public:
+    explicit DevicePixels(qreal ratio = 1.0);
+
+    qreal ratio() const { return ratio_; }
+    // The device pixel where logical pixel x begins.
+    int at(int x) const;
+    // The device pixel after logical pixel x: all of it is covered.
+    int after(int x) const { return at(x) + pixel_; }
+    // The device width of a pen of that many logical pixels, never less than a logical pixel.
+    int pen(int width) const;
+    // The device length of a side of that many logical pixels, the last one covered whole.
+    int side(int length) const;
+
+    bool operator==(const DevicePixels& other) const { return ratio_ == other.ratio_; }
+
+private:
+    qreal ratio_;
+    int pixel_;
+};
+
+// A drawing surface on an image of device pixels that someone else owns, with its own font, pen
+// and brush; its coordinates are logical pixels. Rectangles are pixel-exact; text is smoothed by
+// the raster engine and scaled by Qt. One painter serves all drawing until finish(), which the
+// owner calls before the image is copied, replaced or released. A paint box can derive from it
+// and repaint itself after Draw.
 class TCanvas : public view::Canvas {
 public:
-    explicit TCanvas(QImage& target);
+    explicit TCanvas(QImage& target, qreal devicePixelRatio = 1.0);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas() override;
 
     void setFontName(const std::string& name) override;
-    // The program does no DPI scaling: 96 pixels per inch, so 40 points are 53 pixels.
+    // At 96 pixels per inch: 40 points are 53 logical pixels.
     void setFontSize(int points) override;
     void setFontStyle(view::FontStyles style) override;
     void setFontColor(Color color) override;
@@ -38,17 +70,31 @@ public:
     // With a solid brush the text's cell is filled with the brush colour first.
     void TextOut(int x, int y, const std::string& text) override;
     // Accepts a TBitmap; any other bitmap is an error. A bitmap that covers the whole target in
-    // its format is shared rather than copied, with the same pixels and copy semantics.
+    // its format and ratio is shared rather than copied, with the same pixels and copy semantics.
     void Draw(int x, int y, view::Bitmap& bitmap) override;
 
     const QFont& font() const { return font_; }
-    QImage& target() { return target_; }
+    const DevicePixels& devicePixels() const { return scale_; }
+    // For an image drawn anew at another ratio; ends the drawing first.
+    void setDevicePixelRatio(qreal ratio);
+    // Ends the painter, if one is drawing; the next drawing begins a new one.
+    void finish();
 
 private:
-    QFontMetrics metrics() const;
+    // In device pixels, or scaled to logical ones for text.
+    enum class Units { Device, Logical };
+    QPainter& painter(Units units);
+    const QFontMetrics& metrics();
+    void fontChanged();
 
     QImage& target_;
+    DevicePixels scale_;
     QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    std::optional<QPainter> painter_;
+    Units units_ = Units::Device;
+    // Whether the painter has the font and its colour: setting a font costs a font lookup.
+    bool painterHasFont_ = false;
     QColor fontColor_{Qt::black};
     QColor penColor_{Qt::black};
     int penWidth_ = 1;

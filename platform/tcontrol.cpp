@@ -7,13 +7,34 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
 
 #include <algorithm>
 
+QPalette designedPalette() {
+    QPalette palette = QApplication::style()->standardPalette();
+    // Setting each role marks it as the widget's own, so the application's palette, which a
+    // theme may make dark, no longer shows through.
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
+
 QColor screenColor(Color color) {
     if (color == clBtnFace)
-        return QApplication::palette().color(QPalette::Button);
+        return designedPalette().color(QPalette::Button);
     return toQColor(color);
+}
+
+void setFontColor(QWidget& widget, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, screenColor(color));
+    palette.setColor(QPalette::Text, screenColor(color));
+    widget.setPalette(palette);
 }
 
 void setBackgroundColor(QWidget& widget, Color color) {

@@ -3,22 +3,27 @@
 
 #pragma once
 
-#include "patterns.h"
+#include "color.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QWidget>
 
 #include <vector>
 
-// Colours as $00BBGGRR. clBtnFace is no fixed colour: it stands for the system's button face.
-inline constexpr Color clBlack = 0x000000;
-inline constexpr Color clNavy = 0x800000;
-inline constexpr Color clWhite = 0xFFFFFF;
+// No fixed colour: it stands for the system's button face.
 inline constexpr Color clBtnFace = 0xFF00000F;
 
-// The colour on screen, system colours taken from the application's palette.
+// The window's colours whatever the desktop's theme: the style's own light palette with every
+// role set, so that no theme's colour reaches a control that inherits them.
+QPalette designedPalette();
+
+// The colour on screen, system colours taken from the designed palette.
 QColor screenColor(Color color);
+
+// The colour of the widget's texts, and of those of its children that inherit it.
+void setFontColor(QWidget& widget, Color color);
 
 // Fills the widget's background with the colour.
 void setBackgroundColor(QWidget& widget, Color color);

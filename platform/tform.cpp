@@ -80,6 +80,7 @@ TForm::TForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setPalette(designedPalette());
 }
 
 void TForm::setCaption(const QString& caption) {

@@ -19,7 +19,7 @@
 QPoint centredPosition(const QRect& screen, const QSize& outer);
 
 // A fixed-size top-level window with a single frame, a system menu, a minimise and a close
-// button and no maximise button. Pixels are pixels: the application does no DPI scaling.
+// button and no maximise button. Sizes are logical pixels, which Qt scales for the screen.
 class TForm : public QWidget {
     Q_OBJECT
 

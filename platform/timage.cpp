@@ -44,6 +44,8 @@ void TImage::paintEvent(QPaintEvent*) {
     if (!picture_)
         return;
     QPainter painter(this);
+    // On a screen of more device pixels, a photograph enlarged looks best smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     // A damaged picture ends this paint with an error box, like a failing handler.
     runGuarded([&] { painter.drawImage(0, 0, picture_->image()); });
 }

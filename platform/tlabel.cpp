@@ -63,9 +63,7 @@ void TLabel::setAutoSize(bool autoSize) {
 }
 
 void TLabel::setFontColor(Color color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, screenColor(color));
-    setPalette(palette);
+    ::setFontColor(*this, color);
 }
 
 void TLabel::fitToCaption() {

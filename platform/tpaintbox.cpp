@@ -29,7 +29,7 @@ TPaintBox::TPaintBox(QWidget* parent)
 TPaintBox::~TPaintBox() = default;
 
 std::unique_ptr<view::Bitmap> TPaintBox::createBitmap() {
-    return std::make_unique<TBitmap>();
+    return std::make_unique<TBitmap>(devicePixelRatioF());
 }
 
 TCanvas& TPaintBox::canvas() {
@@ -47,20 +47,35 @@ void TPaintBox::showDrawnPicture() {
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     if (!showOnly_) {
+        // The window may have moved to a screen of another ratio.
+        fitPicture();
         inPaintEvent_ = true;
         fireEvent(OnPaint, this);
         inPaintEvent_ = false;
     }
+    canvas_->finish();
+    // Device pixel for device pixel onto the screen.
+    const qreal ratio = canvas_->devicePixels().ratio();
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) / ratio), picture_);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
     TAlignedControl::resizeEvent(event);
+    fitPicture();
+}
+
+void TPaintBox::fitPicture() {
+    const DevicePixels scale(devicePixelRatioF());
+    const QSize size(scale.side(width()), scale.side(height()));
+    const bool sameScale = scale == canvas_->devicePixels();
+    if (sameScale && picture_.size() == size)
+        return;
+    canvas_->setDevicePixelRatio(scale.ratio());
     // Until something is drawn, the parent's background shows through.
-    QImage resized(event->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
     resized.fill(Qt::transparent);
-    if (!picture_.isNull()) {
+    if (sameScale && !picture_.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, picture_);
     }

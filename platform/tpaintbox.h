@@ -14,7 +14,8 @@
 
 // A surface that the program draws on: OnPaint runs whenever the platform repaints it. What its
 // canvas draws is kept in a picture that every paint shows; drawn outside a paint event, it is
-// shown at once by a synchronous repaint that does not run OnPaint again.
+// shown at once by a synchronous repaint that does not run OnPaint again. The picture and the
+// bitmaps it makes have the box's device pixel ratio, so a drawing is as sharp as the screen.
 class TPaintBox : public TAlignedControl, public view::PaintSurface {
     Q_OBJECT
 
@@ -41,6 +42,8 @@ private:
     class BoxCanvas;
 
     void showDrawnPicture();
+    // The picture at the box's size and device pixel ratio.
+    void fitPicture();
 
     QImage picture_;
     std::unique_ptr<BoxCanvas> canvas_;

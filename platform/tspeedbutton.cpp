@@ -89,6 +89,7 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         painter.fillRect(edge.left(), edge.bottom(), edge.width(), 1, bottomRight);
         painter.fillRect(edge.right(), edge.top(), 1, edge.height(), bottomRight);
     }
+    // Enlarged for a screen of more device pixels, a glyph stays sharp: no smoothing.
     if (!glyph_.isNull())
         painter.drawImage(glyphPosition(size(), glyph_.size(), down), glyph_);
 }

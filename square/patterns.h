@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "color.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,9 +16,6 @@ using SumPattern = std::int32_t;
 
 // The highlight of one cell: none, or a slot 0 to 3 into PatternColors.
 using CellColorSlot = std::optional<int>;
-
-// Colours as $00BBGGRR: blue in the high byte, red in the low byte.
-using Color = std::uint32_t;
 
 inline constexpr std::array<Color, 4> PatternColors = {
     0x0060FFFF, // light yellow

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bitmappaintbox.h"
+#include "gridlines.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareview.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -143,6 +145,125 @@ TEST(SquarePicture, GridLargerThanTheBoxIsCutOffAtItsEdges) {
         }
     }
 }
+
+// The same picture on screens of more device pixels: the bitmap has the device pixels, the
+// drawing still works in logical ones.
+class SquareAtRatio : public testing::TestWithParam<qreal> {
+protected:
+    qreal ratio() const { return GetParam(); }
+    // The device pixel inside logical pixel v.
+    int device(int v) const { return static_cast<int>(std::floor((v + 0.5) * ratio())); }
+
+    QImage paint(SumPattern pattern, int outerHeight = 724) const {
+        ResetSquare();
+        BitmapPaintBox box(Side, Side, ratio());
+        paintSquare(box, outerHeight, pattern);
+        return box.image();
+    }
+};
+
+TEST_P(SquareAtRatio, EveryLineOfAKindHasOneWidthWhereTheLogicalLineIs) {
+    // The designed window, and the offscreen one without a frame, whose cells of an odd size
+    // put every other line on half a device pixel at 1.5.
+    struct Grid {
+        int outerHeight, cell, origin;
+    };
+    for (const Grid& grid : {Grid{724, Cell, Origin}, Grid{695, 129, 89}}) {
+        SCOPED_TRACE(testing::Message() << "outer height " << grid.outerHeight);
+        const QImage image = paint(0, grid.outerHeight);
+        EXPECT_EQ(CellSize, grid.cell) << "the cell size follows the logical outer height";
+        ASSERT_GE(image.width(), Side * ratio());
+        ASSERT_LT(image.width(), (Side + 1) * ratio());
+        // Rows and columns through each row and column of cells, clear of the numbers.
+        for (int k = 0; k < 4; ++k)
+            for (bool across : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (across ? "row " : "column ") << k);
+                const std::vector<gridlines::Run> lines =
+                    gridlines::runs(image, device(grid.origin + k * grid.cell + 10), across, Black);
+                ASSERT_EQ(lines.size(), 5u);
+                const gridlines::Widths widths = gridlines::widths(lines);
+                ASSERT_EQ(widths.outer.size(), 1u);
+                ASSERT_EQ(widths.inner.size(), 1u);
+                // As wide as the logical lines (2 pixels outside, 3 where two cells meet),
+                // within a device pixel.
+                EXPECT_LE(std::abs(*widths.outer.begin() - 2 * ratio()), 1.0);
+                EXPECT_LE(std::abs(*widths.inner.begin() - 3 * ratio()), 1.0);
+                for (int line = 0; line < 5; ++line) {
+                    const int first = grid.origin + line * grid.cell - (line == 0 ? 0 : 1);
+                    EXPECT_LE(std::abs(lines[line].start - first * ratio()), 1.0)
+                        << "line " << line;
+                }
+            }
+    }
+}
+
+TEST_P(SquareAtRatio, FillsMeetTheLinesWithoutSeams) {
+    // Blank cells are white up to the lines, filled ones their colour: no pixel between.
+    for (SumPattern pattern : {0, 1}) {
+        const QImage image = paint(pattern);
+        for (int r = 0; r < 4; ++r) {
+            const int y = device(Origin + r * Cell + 10);
+            const std::vector<gridlines::Run> lines = gridlines::runs(image, y, true, Black);
+            ASSERT_EQ(lines.size(), 5u);
+            for (int c = 0; c < 4; ++c) {
+                const CellColorSlot slot = PatternCellSlot(pattern, c, r);
+                const QRgb fill = slot ? rgbOf(PatternColors.at(*slot)) : White;
+                for (int x = lines[c].start + lines[c].length; x < lines[c + 1].start; ++x)
+                    ASSERT_EQ(pixel(image, x, y), fill)
+                        << "pattern " << pattern << " cell " << c << "," << r << " x " << x;
+            }
+        }
+    }
+}
+
+TEST_P(SquareAtRatio, NumbersKeepTheirLogicalSize) {
+    // The same number on a ground of one logical cell, at ratio 1 and at this ratio.
+    const auto inkOfNumber = [](qreal ratio, int& textHeight) {
+        TBitmap bitmap(120, 90, ratio);
+        TCanvas& canvas = bitmap.canvas();
+        canvas.setFontName("Verdana");
+        canvas.setFontSize(40);
+        canvas.setFontStyle(view::fsBold);
+        canvas.setBrushStyle(view::BrushStyle::bsClear);
+        EXPECT_EQ(canvas.font().pixelSize(), 53);
+        textHeight = canvas.TextHeight("16");
+        canvas.TextOut(10, 10, "16");
+        bitmap.finish();
+        return bitmap.image();
+    };
+    int logicalHeight = 0;
+    int scaledHeight = 0;
+    const QImage one = inkOfNumber(1.0, logicalHeight);
+    const QImage scaled = inkOfNumber(ratio(), scaledHeight);
+    EXPECT_EQ(scaledHeight, logicalHeight) << "measured in logical pixels at every ratio";
+
+    const auto ink = [](const QImage& image) {
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != White) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    const QRect base = ink(one);
+    const QRect big = ink(scaled);
+    ASSERT_FALSE(base.isEmpty());
+    // Drawn at the device size, within the rounding of an edge on either side.
+    const qreal slack = ratio() + 1;
+    EXPECT_LE(std::abs(big.height() - base.height() * ratio()), slack);
+    EXPECT_LE(std::abs(big.width() - base.width() * ratio()), slack);
+    EXPECT_LE(std::abs(big.top() - base.top() * ratio()), slack);
+    EXPECT_LE(std::abs(big.left() - base.left() * ratio()), slack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SquareAtRatio, testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const testing::TestParamInfo<qreal>& info) {
+                             return std::to_string(static_cast<int>(info.param * 100)) + "percent";
+                         });
 
 // A white bitmap with a canvas, for the single operations.
 struct Sheet {

@@ -33,20 +33,21 @@ int gridOrigin(int side, int cellSize) {
 } // namespace view
 
 void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern) {
-    std::unique_ptr<view::Bitmap> bitmap = paintBox.createBitmap();
-    bitmap->setPixelFormat(view::PixelFormat::pf32bit);
-    bitmap->setWidth(paintBox.width());
-    bitmap->setHeight(paintBox.height());
-    view::Canvas& canvas = bitmap->canvas();
-
     const int width = paintBox.width();
     const int height = paintBox.height();
+
+    std::unique_ptr<view::Bitmap> bitmap = paintBox.createBitmap();
+    bitmap->setPixelFormat(view::PixelFormat::pf32bit);
+    bitmap->setWidth(width);
+    bitmap->setHeight(height);
+    view::Canvas& canvas = bitmap->canvas();
+
     CellSize = view::cellSizeForOuterHeight(outerHeight);
 
     canvas.setFontName("Verdana");
     canvas.setFontSize(40);
     canvas.setFontStyle(view::fsBold);
-    canvas.setFontColor(0x00000000);
+    canvas.setFontColor(clBlack);
 
     const int gridLeft = view::gridOrigin(width, CellSize);
     const int gridTop = view::gridOrigin(height, CellSize);

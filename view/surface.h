@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "patterns.h"
+#include "color.h"
 
 #include <memory>
 #include <string>

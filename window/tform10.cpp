@@ -45,6 +45,7 @@ TForm10::TForm10() {
     setClientSize(1008, 695);
     setColor(clBtnFace);
     setFont(windowFont(false));
+    setFontColor(*this, clBlack);
     // The PNG: Qt reads it itself, where the .ico would need an image-format plugin.
     setWindowIcon(QIcon(QPixmap::fromImage(
         builtInPicture(QStringLiteral(":/pictures/magisches-quadrat.png"),

@@ -20,11 +20,11 @@ stop_x() {
     x_runtime=
 }
 
-# start_x [--wm]: the screen is 1280 x 1024 at 24 bits.
+# start_x [--wm]: the screen is 1280 x 1024 at 24 bits, or x_screen (WIDTHxHEIGHTxDEPTH).
 start_x() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" \
+    Xvfb -displayfd 3 -screen 0 "${x_screen:-1280x1024x24}" -nolisten tcp -noreset 3>"$fdfile" \
         </dev/null >/dev/null 2>&1 &
     x_pids+=($!)
     local i

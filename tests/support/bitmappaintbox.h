@@ -10,14 +10,18 @@
 
 #include <memory>
 
-// A paint box whose screen is an off-screen bitmap, so a test can read what reached it.
+// A paint box whose screen is an off-screen bitmap, so a test can read what reached it; its
+// sizes are logical pixels, its image has the device pixels of its ratio.
 class BitmapPaintBox : public view::PaintSurface {
 public:
-    BitmapPaintBox(int width, int height) : screen_(width, height) {}
+    BitmapPaintBox(int width, int height, qreal devicePixelRatio = 1.0)
+        : screen_(width, height, devicePixelRatio) {}
 
     int width() const override { return screen_.width(); }
     int height() const override { return screen_.height(); }
-    std::unique_ptr<view::Bitmap> createBitmap() override { return std::make_unique<TBitmap>(); }
+    std::unique_ptr<view::Bitmap> createBitmap() override {
+        return std::make_unique<TBitmap>(screen_.devicePixels().ratio());
+    }
     view::Canvas& canvas() override { return screen_.canvas(); }
 
     const QImage& image() const { return screen_.image(); }
