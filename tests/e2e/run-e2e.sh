@@ -19,23 +19,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# poll TRIES COMMAND...: runs the command every tenth of a second until it succeeds, at most
-# TRIES times; fails if it never did. The one way this script waits for something.
-poll() {
-    local tries=$1 i
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 die() {
     echo "FAIL: $*" >&2
     exit 1

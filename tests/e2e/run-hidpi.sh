@@ -21,11 +21,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The lengths of the runs of black pixels along a strip of the screen grab, in order.
 black_runs() { # FILE X Y WIDTH HEIGHT

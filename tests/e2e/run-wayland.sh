@@ -28,11 +28,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 die() {
     echo "FAIL: $*" >&2
     [[ ! -s $work/weston.log ]] || tail -n 20 "$work/weston.log" >&2

@@ -104,3 +104,22 @@ button_xy() {
 click_at() {
     xdotool mousemove --sync "$1" "$2" click --repeat "${3:-1}" --delay 60 1
 }
+
+# poll TRIES COMMAND...: runs the command every tenth of a second until it succeeds, at most
+# TRIES times; fails if it never did. The one way the scripts wait for something.
+poll() {
+    local tries=$1 i
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# fail MESSAGE: notes a failed check and goes on; the script ends by looking at $failures.
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
