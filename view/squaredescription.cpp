@@ -24,6 +24,23 @@ void appendNumbers(std::string& text, const std::string& title, const std::vecto
         text += (i == 0 ? " " : ", ") + std::to_string(numbers[i]);
 }
 
+// The numbers of each group of the pattern, group 1 first, each in reading order: row by row
+// from the top, each row from the left. Empty when the pattern highlights nothing.
+std::vector<std::vector<int>> groupNumbers(const Arrangement& square, SumPattern pattern) {
+    std::vector<std::vector<int>> groups;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const CellColorSlot slot = PatternCellSlot(pattern, column, row);
+            if (!slot)
+                continue;
+            if (groups.size() <= static_cast<std::size_t>(*slot))
+                groups.resize(*slot + 1);
+            groups[*slot].push_back(square[cellIndex(column, row)]);
+        }
+    }
+    return groups;
+}
+
 } // namespace
 
 std::string cellText(const Arrangement& square, SumPattern pattern, int column, int row) {
@@ -35,16 +52,8 @@ std::string cellText(const Arrangement& square, SumPattern pattern, int column, 
 
 std::vector<int> groupSums(const Arrangement& square, SumPattern pattern) {
     std::vector<int> sums;
-    for (int column = 0; column < Side; ++column) {
-        for (int row = 0; row < Side; ++row) {
-            const CellColorSlot slot = PatternCellSlot(pattern, column, row);
-            if (!slot)
-                continue;
-            if (sums.size() <= static_cast<std::size_t>(*slot))
-                sums.resize(*slot + 1, 0);
-            sums[*slot] += square[cellIndex(column, row)];
-        }
-    }
+    for (const std::vector<int>& group : groupNumbers(square, pattern))
+        sums.push_back(std::accumulate(group.begin(), group.end(), 0));
     return sums;
 }
 
@@ -72,17 +81,7 @@ std::string arrangementText(const Arrangement& square) {
 }
 
 std::string entryDescription(const Arrangement& square, SumPattern pattern) {
-    std::vector<std::vector<int>> groups;
-    for (int row = 0; row < Side; ++row) {
-        for (int column = 0; column < Side; ++column) {
-            const CellColorSlot slot = PatternCellSlot(pattern, column, row);
-            if (!slot)
-                continue;
-            if (groups.size() <= static_cast<std::size_t>(*slot))
-                groups.resize(*slot + 1);
-            groups[*slot].push_back(square[cellIndex(column, row)]);
-        }
-    }
+    const std::vector<std::vector<int>> groups = groupNumbers(square, pattern);
     if (groups.empty())
         return arrangementText(square);
     std::string text;
