@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bitmappaintbox.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareview.h"
+#include "surface.h"
+#include "tbitmap.h"
+#include "tcanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -64,9 +66,8 @@ void Floor(benchmark::State& state) {
 }
 
 // The same picture as a Qt program would draw it: one painter, the grid's fills and lines in
-// device pixels, the numbers in logical ones. Keeping the last picture, as the paint box does
-// for the paints that only show it, the next one is drawn while the last is still held.
-void plainQt(benchmark::State& state, bool keepLast) {
+// device pixels, the numbers in logical ones.
+void PlainQt(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
@@ -79,7 +80,6 @@ void plainQt(benchmark::State& state, bool keepLast) {
     const auto device = [ratio](int x) { return static_cast<int>(std::floor(x * ratio + 0.5)); };
     const int pixel = static_cast<int>(std::ceil(ratio));
     const int pen = std::max(pixel, device(2));
-    QImage last;
     for (auto _ : state) {
         QImage image(deviceSide(ratio), deviceSide(ratio), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -113,29 +113,45 @@ void plainQt(benchmark::State& state, bool keepLast) {
                 }
         }
         copyToScreen(screen, image, ratio);
-        if (keepLast)
-            last = image;
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
 
-void PlainQt(benchmark::State& state) {
-    plainQt(state, false);
-}
+// The paint box as the window has it, without the widget: its canvas takes the finished bitmap
+// over, its paint event copies that picture onto the screen, and then it holds none.
+class ShowingPaintBox : public view::PaintSurface {
+public:
+    explicit ShowingPaintBox(qreal ratio) : canvas_(picture_, ratio) {
+        canvas_.setDeviceSize(QSize(deviceSide(ratio), deviceSide(ratio)));
+    }
 
-void PlainQtKeepingLast(benchmark::State& state) {
-    plainQt(state, true);
-}
+    int width() const override { return Side; }
+    int height() const override { return Side; }
+    std::unique_ptr<view::Bitmap> createBitmap() override {
+        return std::make_unique<TBitmap>(canvas_.devicePixels().ratio());
+    }
+    TCanvas& canvas() override { return canvas_; }
 
-// The program's drawing: paintSquare into a paint box, then the paint event's copy.
+    void paintEvent(QImage& screen) {
+        canvas_.finish();
+        copyToScreen(screen, picture_, canvas_.devicePixels().ratio());
+        picture_ = QImage();
+    }
+
+private:
+    QImage picture_;
+    TCanvas canvas_;
+};
+
+// The program's drawing: paintSquare into the paint box, then its paint event.
 void PaintSquare(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
-    BitmapPaintBox box(Side, Side, ratio);
+    ShowingPaintBox box(ratio);
     for (auto _ : state) {
         paintSquare(box, OuterHeight, FourColumns);
-        copyToScreen(screen, box.image(), ratio);
+        box.paintEvent(screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
@@ -170,7 +186,6 @@ private:
 
 BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainQtKeepingLast)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -179,7 +194,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    // Repetitions of the three interleaved at random, so that a change of load on a shared
+    // Repetitions of all of them interleaved at random, so that a change of load on a shared
     // machine falls on all of them alike; arguments given on the command line come later and win.
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -195,15 +210,13 @@ int main(int argc, char** argv) {
         const std::string arg = std::string("/") + ratio;
         const std::optional<double> floor = reporter.median("Floor" + arg);
         const std::optional<double> plain = reporter.median("PlainQt" + arg);
-        const std::optional<double> keeping = reporter.median("PlainQtKeepingLast" + arg);
         const std::optional<double> drawing = reporter.median("PaintSquare" + arg);
-        if (!floor || !plain || !keeping || !drawing)
+        if (!floor || !plain || !drawing)
             continue;
         std::printf("device pixel ratio %s: %.2f x the plain Qt drawing (goal <= 1.05), "
-                    "%.2f x the plain one keeping its last picture, %.2f x the floor; drawing "
-                    "%.1f us, plain %.1f us, keeping %.1f us, floor %.1f us (CPU, medians)\n",
-                    ratio, *drawing / *plain, *drawing / *keeping, *drawing / *floor, *drawing,
-                    *plain, *keeping, *floor);
+                    "%.2f x the floor; drawing %.1f us, plain %.1f us, floor %.1f us "
+                    "(CPU, medians)\n",
+                    ratio, *drawing / *plain, *drawing / *floor, *drawing, *plain, *floor);
     }
     return 0;
 }

@@ -55,8 +55,27 @@ void TCanvas::setDevicePixelRatio(qreal ratio) {
     scale_ = DevicePixels(ratio);
 }
 
+void TCanvas::setDeviceSize(const QSize& size) {
+    finish();
+    emptySize_ = size;
+    if (target_.size() != size)
+        target_ = QImage();
+}
+
 void TCanvas::finish() {
     painter_.reset();
+}
+
+QSize TCanvas::size() const {
+    return target_.isNull() ? emptySize_ : target_.size();
+}
+
+bool TCanvas::makeTarget() {
+    if (target_.isNull() && !emptySize_.isEmpty()) {
+        target_ = QImage(emptySize_, QImage::Format_ARGB32_Premultiplied);
+        target_.fill(Qt::transparent);
+    }
+    return !target_.isNull();
 }
 
 QPainter& TCanvas::painter(Units units) {
@@ -117,7 +136,7 @@ void TCanvas::setBrushColor(Color color) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (target_.isNull() || x1 == x2 || y1 == y2)
+    if (x1 == x2 || y1 == y2 || !makeTarget())
         return;
     // Each edge placed on its own, so that cells sharing an edge share its device pixels.
     const int left = scale_.at(std::min(x1, x2));
@@ -152,7 +171,7 @@ int TCanvas::TextWidth(const std::string& text) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    if (target_.isNull())
+    if (!makeTarget())
         return;
     const QString string = toQString(text);
     const QFontMetrics& fontMetrics = metrics();
@@ -179,9 +198,10 @@ void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {
         throw std::invalid_argument("TCanvas::Draw needs a TBitmap");
     source->finish();
     const QImage& image = source->image();
-    if (target_.isNull() || image.isNull())
+    if (image.isNull())
         return;
-    if (x == 0 && y == 0 && image.size() == target_.size() && image.format() == target_.format() &&
+    if (x == 0 && y == 0 && image.size() == size() &&
+        (target_.isNull() || image.format() == target_.format()) &&
         source->devicePixels() == scale_) {
         // Covering the whole target, the bitmap's pixels are taken over by Qt's implicit
         // sharing instead of copied; whichever image is drawn on next detaches.
@@ -189,6 +209,8 @@ void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {
         target_ = image;
         return;
     }
+    if (!makeTarget())
+        return;
     QPainter& device = painter(Units::Device);
     device.setCompositionMode(QPainter::CompositionMode_Source);
     // Logical pixel for logical pixel, each from the position of its first device pixel.

@@ -77,17 +77,27 @@ public:
     const DevicePixels& devicePixels() const { return scale_; }
     // For an image drawn anew at another ratio; ends the drawing first.
     void setDevicePixelRatio(qreal ratio);
+    // For a target that holds pixels only from a drawing until they are shown, such as a paint
+    // box's picture: the device size it has while it is empty. Drawing on it then makes it,
+    // clear, at that size, and a whole bitmap of that size is taken over as it is. A target of
+    // another size is let go.
+    void setDeviceSize(const QSize& size);
     // Ends the painter, if one is drawing; the next drawing begins a new one.
     void finish();
 
 private:
     // In device pixels, or scaled to logical ones for text.
     enum class Units { Device, Logical };
+    // The target's device size, made or not.
+    QSize size() const;
+    // Whether there is a target to draw on; an empty one of a set size is made now.
+    bool makeTarget();
     QPainter& painter(Units units);
     const QFontMetrics& metrics();
     void fontChanged();
 
     QImage& target_;
+    QSize emptySize_;
     DevicePixels scale_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;

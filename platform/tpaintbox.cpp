@@ -54,10 +54,18 @@ void TPaintBox::paintEvent(QPaintEvent*) {
         inPaintEvent_ = false;
     }
     canvas_->finish();
-    // Device pixel for device pixel onto the screen.
-    const qreal ratio = canvas_->devicePixels().ratio();
-    QPainter painter(this);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) / ratio), picture_);
+    // Nothing drawn, or the drawing failed: the parent's ground shows.
+    if (picture_.isNull())
+        return;
+    {
+        // Device pixel for device pixel onto the screen.
+        const qreal ratio = canvas_->devicePixels().ratio();
+        QPainter painter(this);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) / ratio), picture_);
+    }
+    // The screen has it now, and the next paint draws afresh: between drawings the box holds
+    // no picture, so the next bitmap can take the memory this one had.
+    picture_ = QImage();
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {
@@ -67,17 +75,9 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 
 void TPaintBox::fitPicture() {
     const DevicePixels scale(devicePixelRatioF());
-    const QSize size(scale.side(width()), scale.side(height()));
-    const bool sameScale = scale == canvas_->devicePixels();
-    if (sameScale && picture_.size() == size)
-        return;
-    canvas_->setDevicePixelRatio(scale.ratio());
-    // Until something is drawn, the parent's background shows through.
-    QImage resized(size, QImage::Format_ARGB32_Premultiplied);
-    resized.fill(Qt::transparent);
-    if (sameScale && !picture_.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, picture_);
+    if (!(scale == canvas_->devicePixels())) {
+        canvas_->setDevicePixelRatio(scale.ratio());
+        picture_ = QImage();
     }
-    picture_ = resized;
+    canvas_->setDeviceSize(QSize(scale.side(width()), scale.side(height())));
 }

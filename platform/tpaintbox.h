@@ -13,9 +13,10 @@
 #include <memory>
 
 // A surface that the program draws on: OnPaint runs whenever the platform repaints it. What its
-// canvas draws is kept in a picture that every paint shows; drawn outside a paint event, it is
-// shown at once by a synchronous repaint that does not run OnPaint again. The picture and the
-// bitmaps it makes have the box's device pixel ratio, so a drawing is as sharp as the screen.
+// canvas draws is held as a picture until a paint has put it on the screen; drawn outside a
+// paint event, it is shown at once by a synchronous repaint that does not run OnPaint again.
+// The picture and the bitmaps it makes have the box's device pixel ratio, so a drawing is as
+// sharp as the screen.
 class TPaintBox : public TAlignedControl, public view::PaintSurface {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ private:
     class BoxCanvas;
 
     void showDrawnPicture();
-    // The picture at the box's size and device pixel ratio.
+    // The canvas at the box's size and device pixel ratio; a picture made for another is let go.
     void fitPicture();
 
     QImage picture_;

@@ -458,6 +458,18 @@ TEST_F(PaintBoxTest, DrawInsideOnPaintIsWhatThePaintShows) {
     EXPECT_EQ(onScreen().pixel(30, 20), qRgb(255, 0, 0));
 }
 
+// Each paint draws afresh and the box holds no earlier picture: when that drawing fails,
+// nothing reaches the box and its parent's ground shows.
+TEST_F(PaintBoxTest, FailedDrawingInAPaintShowsTheGround) {
+    const std::unique_ptr<view::Bitmap> bitmap = filledBitmap(0x00FF0000); // blue
+    box->canvas().Draw(0, 0, *bitmap);
+    ASSERT_EQ(onScreen().pixel(30, 20), qRgb(0, 0, 255));
+
+    box->OnPaint = [](TObject*) { throw std::runtime_error("kein Zeichenkontext"); };
+    EXPECT_EQ(answerErrorBoxes([&] { box->repaint(); }).size(), 1u);
+    EXPECT_EQ(onScreen().pixel(30, 20), Panel);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors in handlers
 

@@ -505,6 +505,33 @@ TEST(TCanvasDraw, WholeTargetDrawKeepsBothImagesIndependent) {
     EXPECT_EQ(pixel(target.image(), 5, 5), Black);
 }
 
+// A picture that holds pixels only from a drawing until it is shown, as a paint box's does.
+TEST(TCanvasDraw, EmptyTargetOfASetSizeIsMadeOnlyByDrawing) {
+    Sheet source(12, 10);
+    source.canvas().setBrushColor(0x000000FF);
+    source.canvas().Rectangle(2, 2, 9, 8);
+    const QImage drawn = source.image().copy();
+
+    QImage picture;
+    TCanvas canvas(picture);
+    canvas.setDeviceSize(QSize(12, 10));
+    EXPECT_TRUE(picture.isNull());
+    // A whole bitmap of that size becomes the picture, without a copy of its pixels.
+    canvas.Draw(0, 0, source.bitmap);
+    EXPECT_EQ(picture, drawn);
+    EXPECT_EQ(picture.constBits(), source.image().constBits());
+
+    // Another size lets that picture go; a part drawn then lands on a clear one of the new size.
+    canvas.setDeviceSize(QSize(15, 10));
+    EXPECT_TRUE(picture.isNull());
+    canvas.Draw(3, 0, source.bitmap);
+    ASSERT_EQ(picture.size(), QSize(15, 10));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 15; ++x)
+            ASSERT_EQ(pixel(picture, x, y), x < 3 ? qRgba(0, 0, 0, 0) : pixel(drawn, x - 3, y))
+                << x << "," << y;
+}
+
 TEST(TCanvasDraw, OntoAnImageOfAnotherFormatConvertsThePixels) {
     Sheet source(12, 10);
     source.canvas().setBrushColor(0x0060FFFF);
