@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-// The paint box's canvas: it draws into the kept picture and has it shown.
+// The paint box's canvas: it draws into the picture to be shown and has it shown.
 class TPaintBox::BoxCanvas : public TCanvas {
 public:
     BoxCanvas(TPaintBox& box, QImage& picture) : TCanvas(picture), box_(box) {}
