@@ -9,7 +9,6 @@
 #include "square.h"
 #include "squareaccessible.h"
 #include "symmetry.h"
-#include "texts.h"
 #include "tform10.h"
 
 #include <QAccessible>
@@ -84,13 +83,14 @@ protected:
 TEST_F(AccessibilityTest, EveryControlWithoutTextOfItsOwnHasAName) {
     // The list is named by the sentence above it, which its entries complete.
     EXPECT_EQ(name(form->LB7), QStringLiteral("Die magische Summe von 34 tritt auf, in"));
-    EXPECT_EQ(name(form->S24), QString::fromUtf8(texts::accessible::FlipTopBottom));
-    EXPECT_EQ(name(form->S26), QString::fromUtf8(texts::accessible::FlipLeftRight));
-    EXPECT_EQ(name(form->S8), QString::fromUtf8(texts::accessible::RotateQuarterTurn));
-    EXPECT_EQ(name(form->S9), QString::fromUtf8(texts::accessible::MirrorMainDiagonal));
-    EXPECT_EQ(name(form->S10), QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
-    EXPECT_EQ(name(form->I5), QString::fromUtf8(texts::accessible::Engraving));
-    EXPECT_EQ(name(form->PB4), QString::fromUtf8(texts::accessible::Drawing));
+    EXPECT_EQ(name(form->S24), QStringLiteral("An der waagrechten Mittellinie spiegeln"));
+    EXPECT_EQ(name(form->S26), QStringLiteral("An der senkrechten Mittellinie spiegeln"));
+    EXPECT_EQ(name(form->S8),
+              QStringLiteral("Um eine Vierteldrehung gegen den Uhrzeigersinn drehen"));
+    EXPECT_EQ(name(form->S9), QStringLiteral("An der Hauptdiagonale spiegeln"));
+    EXPECT_EQ(name(form->S10), QStringLiteral("An der Nebendiagonale spiegeln"));
+    EXPECT_EQ(name(form->I5), QStringLiteral("Kupferstich des magischen Quadrats"));
+    EXPECT_EQ(name(form->PB4), QStringLiteral("Zeichnung des magischen Quadrats"));
 
     // Five different operations, five different names, each read as a button.
     QStringList buttons;
@@ -119,7 +119,7 @@ TEST_F(AccessibilityTest, RolesAndNamesOfTheWindowTheLabelsAndThePicture) {
              {form->L32, QAccessible::StaticText, QStringLiteral("Symmetrieoperationen")},
              {form->L16, QAccessible::StaticText,
               QStringLiteral("Die magische Summe von 34 tritt auf, in ...")},
-             {form->I5, QAccessible::Graphic, QString::fromUtf8(texts::accessible::Engraving)},
+             {form->I5, QAccessible::Graphic, QStringLiteral("Kupferstich des magischen Quadrats")},
          }) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.object);
         ASSERT_NE(iface, nullptr) << c.name.toStdString();
