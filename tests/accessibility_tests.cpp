@@ -133,9 +133,9 @@ TEST_F(AccessibilityTest, TheBlankEntryIsNamedYetShowsBlank) {
     ASSERT_EQ(list->childCount(), PatternCount);
     EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("kein Summenmuster"));
     EXPECT_EQ(form->LB7->item(0)->text(), QStringLiteral(" "));
+    // The others are named by the text they show.
     for (int index = 1; index < PatternCount; ++index)
-        EXPECT_EQ(list->child(index)->text(QAccessible::Name),
-                  QString::fromUtf8(patternText(index)));
+        EXPECT_EQ(list->child(index)->text(QAccessible::Name), form->LB7->item(index)->text());
 }
 
 TEST_F(AccessibilityTest, TheDrawingIsAFourByFourTableOfCells) {
@@ -212,7 +212,7 @@ TEST_F(AccessibilityTest, CellsAndDescriptionFollowSelectionsAndOperations) {
     }
 
     QTest::keyClick(form->LB7, Qt::Key_End);
-    EXPECT_TRUE(description().startsWith(QString::fromUtf8(patternText(17)) + ':'));
+    EXPECT_TRUE(description().startsWith(QStringLiteral("zwei verschobene Spalten:")));
     EXPECT_FALSE(cell(0, 0).contains(QStringLiteral("Gruppe")));
     expectCellsFollowTheSquare("the last entry");
 
