@@ -97,6 +97,45 @@ TEST(GridPlacement, CentresTheGridAndTruncatesTheHalvingTowardZero) {
     }
 }
 
+// A pixel of the paint box names the cell whose figure the drawing puts there; the lines two
+// cells share go to the cell right of or below them, the grid's own edges to the grid.
+TEST(GridGeometry, FindsTheCellUnderAPixel) {
+    const view::GridGeometry grid(695, 695, 134); // grid from 79 to 615 in each direction
+    struct Case {
+        int x;
+        int y;
+        std::optional<view::CellPosition> cell;
+    };
+    const std::vector<Case> cases = {
+        {79, 79, view::CellPosition{0, 0}},
+        {146, 146, view::CellPosition{0, 0}},
+        {212, 100, view::CellPosition{0, 0}},
+        {213, 100, view::CellPosition{1, 0}},
+        {100, 213, view::CellPosition{0, 1}},
+        {615, 615, view::CellPosition{3, 3}},
+        {548, 400, view::CellPosition{3, 2}},
+        {78, 300, std::nullopt},
+        {300, 78, std::nullopt},
+        {616, 300, std::nullopt},
+        {300, 616, std::nullopt},
+        {0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(grid.cellAt(c.x, c.y), c.cell);
+    }
+    // Every cell's figure is found again at its own top-left and bottom-right inner pixels.
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            const view::CellRect rect = grid.cell(column, row);
+            const view::CellPosition here{column, row};
+            EXPECT_EQ(grid.cellAt(rect.x1 + 1, rect.y1 + 1), here);
+            EXPECT_EQ(grid.cellAt(rect.x2 - 3, rect.y2 - 3), here);
+        }
+    // A grid larger than the box starts left of it; the box's first pixel still finds a cell.
+    EXPECT_EQ(view::GridGeometry(695, 695, 175).cellAt(0, 0), (view::CellPosition{0, 0}));
+}
+
 // The colours of the four highlight slots, as $00BBGGRR.
 constexpr std::array<int, 4> SlotColors = {0x0060FFFF, 0x00FF80FF, 0x00FFFF60, 0x00FF8080};
 

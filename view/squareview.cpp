@@ -5,6 +5,7 @@
 
 #include "square.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,27 @@ int gridOrigin(int side, int cellSize) {
     return (side - 4 * cellSize) / 2;
 }
 
+GridGeometry::GridGeometry(int width, int height, int cellSize)
+    : left_(gridOrigin(width, cellSize)), top_(gridOrigin(height, cellSize)), cellSize_(cellSize) {}
+
+CellRect GridGeometry::cell(int column, int row) const {
+    const int x = left_ + column * cellSize_;
+    const int y = top_ + row * cellSize_;
+    return {x, y, x + cellSize_ + 1, y + cellSize_ + 1};
+}
+
+std::optional<CellPosition> GridGeometry::cellAt(int x, int y) const {
+    if (cellSize_ <= 0)
+        return std::nullopt;
+    const int dx = x - left_;
+    const int dy = y - top_;
+    // The grid's right and bottom lines are the last pixels that belong to it.
+    const int extent = 4 * cellSize_;
+    if (dx < 0 || dy < 0 || dx > extent || dy > extent)
+        return std::nullopt;
+    return CellPosition{std::min(dx / cellSize_, 3), std::min(dy / cellSize_, 3)};
+}
+
 } // namespace view
 
 void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern) {
@@ -49,20 +71,19 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
     canvas.setFontStyle(view::fsBold);
     canvas.setFontColor(clBlack);
 
-    const int gridLeft = view::gridOrigin(width, CellSize);
-    const int gridTop = view::gridOrigin(height, CellSize);
+    const view::GridGeometry grid(width, height, CellSize);
     canvas.setPenWidth(2);
 
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r) {
-            const int left = gridLeft + c * CellSize;
-            const int top = gridTop + r * CellSize;
+            const view::CellRect cell = grid.cell(c, r);
+            const int left = cell.x1;
+            const int top = cell.y1;
 
             canvas.setBrushStyle(view::BrushStyle::bsClear);
             if (const CellColorSlot slot = PatternCellSlot(pattern, c, r))
                 canvas.setBrushColor(PatternColors[*slot]);
-            // Neighbouring cells share one line of pixels.
-            canvas.Rectangle(left, top, left + CellSize + 1, top + CellSize + 1);
+            canvas.Rectangle(cell.x1, cell.y1, cell.x2, cell.y2);
 
             const std::string text = std::to_string(CellValue(c, r));
             // A clear brush again, so the number has no background box over the fill.

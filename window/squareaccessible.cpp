@@ -111,10 +111,13 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = 0; index < Side * Side; ++index)
-            if (cellRect(index / Side, index % Side).contains(x, y))
-                return child(index);
-        return nullptr;
+        if (form() == nullptr)
+            return nullptr;
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const std::optional<view::CellPosition> cell =
+            view::GridGeometry(widget()->width(), widget()->height(), CellSize)
+                .cellAt(local.x(), local.y());
+        return cell ? cellAt(cell->row, cell->column) : nullptr;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -157,17 +160,14 @@ public:
         return QString::fromStdString(view::cellText(Square, pattern(), column, row));
     }
 
-    // On the screen, where the drawing puts the cell for the window's present height.
+    // On the screen, where the last drawing put the cell.
     QRect cellRect(int row, int column) const {
-        const TForm10* window = form();
-        if (window == nullptr)
+        if (form() == nullptr)
             return {};
-        const int cellSize = view::cellSizeForOuterHeight(window->Height());
-        const QPoint grid(view::gridOrigin(widget()->width(), cellSize),
-                          view::gridOrigin(widget()->height(), cellSize));
-        const QRect cell(grid + QPoint(column * cellSize, row * cellSize),
-                         QSize(cellSize + 1, cellSize + 1));
-        return cell.translated(widget()->mapToGlobal(QPoint(0, 0)));
+        const view::CellRect cell =
+            view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(column, row);
+        return QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2 - 1, cell.y2 - 1))
+            .translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
     SquareAnnouncement announceChanges() {
