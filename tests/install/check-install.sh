@@ -73,6 +73,24 @@ launchable=$(element launchable)
 binary=$(element binary)
 [[ $binary == "$program" ]] || fail "metainfo provides $binary, the entry starts $program"
 [[ $(element name) == "$(entry Name)" ]] || fail "metainfo and entry differ in their names"
+
+# The entry and the metainfo speak English too, and give the same English name. Every text the
+# entry shows has its English version; the metainfo's English texts stand beside the German ones.
+for key in Name GenericName Comment Keywords; do
+    [[ -n $(entry "$key") ]] || fail "the entry has no $key"
+    [[ -n $(entry "$key\[en\]") ]] || fail "the entry has no $key[en]"
+    [[ $(entry "$key\[en\]") != "$(entry "$key")" ]] || fail "$key[en] is the German $key"
+done
+english() {
+    sed -n "s:.*<$1 xml\:lang=\"en\">\([^<]*\)</$1>.*:\1:p" "$metainfo" | head -n1
+}
+[[ $(english name) == "$(entry 'Name\[en\]')" ]] ||
+    fail "metainfo and entry differ in their English names: $(english name)"
+[[ -n $(english summary) ]] || fail "the metainfo has no English summary"
+german_paragraphs=$(grep -c '<p>' "$metainfo")
+english_paragraphs=$(grep -c '<p xml:lang="en">' "$metainfo")
+((german_paragraphs > 0 && english_paragraphs == german_paragraphs)) ||
+    fail "the description has $german_paragraphs German and $english_paragraphs English paragraphs"
 license=$(element project_license)
 [[ -n $(find "$prefix/share/doc" -name "$license.txt" -size +0) ]] || fail "no text of $license installed"
 
