@@ -3,11 +3,15 @@
 
 #include "tapplication.h"
 
+#include "screenfit.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QMessageLogContext>
+#include <QScreen>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +47,9 @@ void filterWithLibraryReasons(QLoggingCategory* category) {
         category->setEnabled(QtDebugMsg, true);
     }
 }
+
+// Where Qt reads the scale factor that it applies on top of the desktop's.
+constexpr char ScaleFactorVariable[] = "QT_SCALE_FACTOR";
 
 [[noreturn]] void failToStart(const QString& reason) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), reason.toLocal8Bit().constData());
@@ -90,7 +97,8 @@ std::string baseName(const char* path) {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std::max(argc, 0)) {
+    arguments_.push_back(nullptr);
     if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0')
         programName = baseName(argv[0]);
 
@@ -129,9 +137,50 @@ void TApplication::setDesktopIdentity(const QString& windowClass, const QString&
 void TApplication::adopt(const std::function<std::unique_ptr<TForm>()>& create) {
     try {
         forms_.push_back(create());
+        // The first form is the main window. Where the screen's free area is too small for it,
+        // the program scales itself down; Qt takes a scale factor only when its application is
+        // made, so the application is made again at that scale, and the window with it.
+        if (forms_.size() == 1) {
+            if (const std::optional<double> factor = shrinkingFactor(*forms_.front())) {
+                forms_.clear();
+                restartScaled(*factor);
+                forms_.push_back(create());
+            }
+        }
     } catch (const std::exception& error) {
         failToStart(QStringLiteral("cannot create the window: ") + QString::fromUtf8(error.what()));
     }
+}
+
+std::optional<double> TApplication::shrinkingFactor(TForm& mainWindow) const {
+    const QSize frame = expectedFrame(mainWindow);
+    const QScreen* screen = mainWindow.screen();
+    if (screen == nullptr)
+        return std::nullopt;
+    const double ratio = mainWindow.devicePixelRatioF();
+    const std::optional<double> fitting =
+        shrunkRatio(screen->availableGeometry().size(), ratio, mainWindow.size(), frame);
+    if (!fitting)
+        return std::nullopt;
+    // The ratio is the desktop's scale times the factor the user gave Qt, if any.
+    bool given = false;
+    double factor = qEnvironmentVariable(ScaleFactorVariable).toDouble(&given);
+    if (!given || factor <= 0)
+        factor = 1;
+    return factor * *fitting / ratio;
+}
+
+void TApplication::restartScaled(double factor) {
+    const QString name = QCoreApplication::applicationName();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const QString desktopFileName = QGuiApplication::desktopFileName();
+    application_.reset();
+    qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 12));
+    argumentCount_ = static_cast<int>(arguments_.size()) - 1;
+    application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setApplicationDisplayName(displayName);
+    QGuiApplication::setDesktopFileName(desktopFileName);
 }
 
 void TApplication::Run() {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The application object: it owns the Qt application and every form created through it. The
@@ -49,7 +50,15 @@ public:
 
 private:
     void adopt(const std::function<std::unique_ptr<TForm>()>& create);
+    // The scale factor on top of the desktop's at which the main window fits whole into the
+    // screen's free area; nothing where it fits as it is.
+    std::optional<double> shrinkingFactor(TForm& mainWindow) const;
+    // Makes the Qt application anew at the given scale factor, keeping its names.
+    void restartScaled(double factor);
 
+    // The command line as it came, for a restart: Qt takes its own options out of argv.
+    std::vector<char*> arguments_;
+    int argumentCount_ = 0;
     std::unique_ptr<QApplication> application_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;

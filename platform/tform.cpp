@@ -3,6 +3,8 @@
 
 #include "tform.h"
 
+#include "screenfit.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -159,7 +161,8 @@ void TForm::centreOnScreen() {
     centreWithFrame_ = outer == size();
     // Placed by the frame's corner, so the window manager's own frame size counts.
     if (const QScreen* screen = this->screen())
-        window->setFramePosition(centredPosition(screen->geometry(), outer));
+        window->setFramePosition(
+            placedPosition(screen->geometry(), screen->availableGeometry(), outer));
 }
 
 void TForm::followFrame() {

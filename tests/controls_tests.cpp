@@ -5,6 +5,7 @@
 #include "errorboxes.h"
 #include "handlers.h"
 #include "keyboardsearch.h"
+#include "screenfit.h"
 #include "tbitmap.h"
 #include "tcontrol.h"
 #include "tform.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -576,6 +578,79 @@ TEST(FormPlacement, CentredOnTheScreenByItsOuterSizeAndNeverOffItsTopLeft) {
     for (const Case& c : cases)
         EXPECT_EQ(centredPosition(c.screen, c.outer), c.expected)
             << c.screen.x() << "," << c.screen.width();
+}
+
+TEST(FormPlacement, InTheFreeAreaWhereCentringOnTheScreenWouldReachUnderAPanel) {
+    struct Case {
+        const char* what;
+        QRect screen;
+        QRect available;
+        QSize outer;
+        QPoint expected;
+    };
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect fullHd(0, 0, 1920, 1080);
+    const Case cases[] = {
+        // Clear of every panel: centred on the whole screen, as without panels.
+        {"no panel", laptop, laptop, {1010, 716}, {178, 26}},
+        {"bottom panel out of reach", fullHd, {0, 0, 1920, 1036}, {1010, 716}, {455, 182}},
+        {"no free area known", laptop, {}, {1010, 716}, {178, 26}},
+        // The frame would end 18 pixels under a 44-pixel bottom panel, or start under a top one.
+        {"bottom panel", laptop, {0, 0, 1366, 724}, {1010, 716}, {178, 4}},
+        {"top panel", laptop, {0, 32, 1366, 736}, {1010, 716}, {178, 42}},
+        {"left panel", laptop, {48, 0, 1318, 768}, {1300, 700}, {57, 34}},
+        // Larger than the free area: its top-left edge, so the title bar can be reached.
+        {"too large", laptop, {0, 32, 1366, 736}, {1400, 800}, {0, 32}},
+        {"second screen", {1920, 0, 1366, 768}, {1920, 0, 1366, 724}, {1010, 716}, {2098, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placedPosition(c.screen, c.available, c.outer), c.expected) << c.what;
+}
+
+TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFits) {
+    struct Case {
+        const char* what;
+        QSize available; // logical pixels at the ratio
+        double ratio;
+        QSize frame; // device pixels
+        std::optional<double> expected;
+    };
+    const QSize client(1008, 695);
+    const Case cases[] = {
+        {"fits with room to spare", {1280, 1024}, 1, {2, 21}, std::nullopt},
+        {"fits to the pixel", {1010, 716}, 1, {2, 21}, std::nullopt},
+        {"fits at 2", {1200, 800}, 2, {4, 42}, std::nullopt},
+        // 715 - 21 = 694 device pixels for 695 logical ones: 0.99 makes 689.
+        {"one pixel too low", {1010, 715}, 1, {2, 21}, 0.99},
+        // 1080 device pixels at 1.5 less a 32-pixel panel are 699 logical ones, 1048 device
+        // pixels; 1048 - 21 = 1027 hold 695 logical pixels at up to 1.477.
+        {"150 % with a top panel", {1280, 699}, 1.5, {2, 21}, 1.47},
+        // 898 device pixels for 1008 logical ones: 0.89 makes 897.12, 0.90 would make 907.2.
+        {"too narrow", {900, 2000}, 1, {2, 21}, 0.89},
+        {"no frame", {1000, 1000}, 1, {0, 0}, 0.99},
+        {"smaller than the frame", {100, 15}, 1, {2, 21}, std::nullopt},
+        {"no free area", {}, 1, {2, 21}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> ratio = shrunkRatio(c.available, c.ratio, client, c.frame);
+        ASSERT_EQ(ratio.has_value(), c.expected.has_value()) << c.what;
+        if (ratio) {
+            EXPECT_DOUBLE_EQ(*ratio, *c.expected) << c.what;
+        }
+    }
+}
+
+TEST(FormFit, TheFrameExpectedBeforeTheShowIsTheFrameTheShownFormGets) {
+    TForm form;
+    form.setClientSize(300, 200);
+    const QSize expected = expectedFrame(form);
+    // Asking makes no window of the form's own.
+    EXPECT_EQ(form.windowHandle(), nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.frameGeometry().size();
+    EXPECT_EQ(expected, (outer - form.size()) * form.devicePixelRatioF());
+    EXPECT_FALSE(expected.isEmpty());
 }
 
 TEST(FormEvents, OnShowFiresBeforeTheWindowIsVisibleOncePerShow) {
