@@ -31,6 +31,14 @@ QPoint placedPosition(const QRect& screen, const QRect& available, const QSize& 
     return centredPosition(available, outer);
 }
 
+namespace {
+
+// Qt's widgets paint whole only at device pixel ratios of 1 and above: below, they keep the sizes
+// of ratio 1 and are cut off at the window's edges.
+constexpr int SmallestHundredths = 100;
+
+} // namespace
+
 std::optional<double> shrunkRatio(const QSize& available, double ratio, const QSize& client,
                                   const QSize& frame) {
     if (ratio <= 0 || client.isEmpty() || available.isEmpty())
@@ -52,12 +60,13 @@ std::optional<double> shrunkRatio(const QSize& available, double ratio, const QS
         return std::nullopt;
     const double largest =
         std::min(double(roomWidth) / client.width(), double(roomHeight) / client.height());
-    for (int hundredths = static_cast<int>(std::floor(largest * 100)); hundredths > 0;
-         --hundredths) {
-        if (fits(hundredths / 100.0))
-            return hundredths / 100.0;
-    }
-    return std::nullopt;
+    int hundredths = static_cast<int>(std::floor(largest * 100));
+    while (hundredths > SmallestHundredths && !fits(hundredths / 100.0))
+        --hundredths;
+    const double shrunk = std::max(hundredths, SmallestHundredths) / 100.0;
+    if (shrunk >= ratio)
+        return std::nullopt;
+    return shrunk;
 }
 
 namespace {
@@ -168,6 +177,9 @@ QSize expectedFrame(const QWidget& widget) {
     // at its show as always.
     QWindow window(widget.screen());
     window.setFlags(widget.windowFlags());
+    // A window that can be resized may get a larger frame, with grips to resize it by.
+    window.setMinimumSize(widget.minimumSize());
+    window.setMaximumSize(widget.maximumSize());
     window.resize(widget.size());
     window.create();
     const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")

@@ -20,7 +20,9 @@ QPoint placedPosition(const QRect& screen, const QRect& available, const QSize& 
 // The device pixel ratio, a whole number of hundredths, at which a window of the given client
 // size (logical pixels) and window manager's frame (device pixels, which do not change with the
 // program's scale) fits whole into the screen's available area (logical pixels at the current
-// ratio); nothing where it fits at the current ratio, or where it cannot fit at any ratio.
+// ratio); nothing where it fits at the current ratio. The ratio goes no lower than 1, the
+// smallest at which Qt paints widgets whole: where the window needs less, it gets 1, or nothing
+// where the current ratio is 1 or less already.
 std::optional<double> shrunkRatio(const QSize& available, double ratio, const QSize& client,
                                   const QSize& frame);
 

@@ -607,7 +607,7 @@ TEST(FormPlacement, InTheFreeAreaWhereCentringOnTheScreenWouldReachUnderAPanel) 
         EXPECT_EQ(placedPosition(c.screen, c.available, c.outer), c.expected) << c.what;
 }
 
-TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFits) {
+TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFitsButNotBelowOne) {
     struct Case {
         const char* what;
         QSize available; // logical pixels at the ratio
@@ -620,16 +620,22 @@ TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFits) {
         {"fits with room to spare", {1280, 1024}, 1, {2, 21}, std::nullopt},
         {"fits to the pixel", {1010, 716}, 1, {2, 21}, std::nullopt},
         {"fits at 2", {1200, 800}, 2, {4, 42}, std::nullopt},
-        // 715 - 21 = 694 device pixels for 695 logical ones: 0.99 makes 689.
-        {"one pixel too low", {1010, 715}, 1, {2, 21}, 0.99},
         // 1080 device pixels at 1.5 less a 32-pixel panel are 699 logical ones, 1048 device
         // pixels; 1048 - 21 = 1027 hold 695 logical pixels at up to 1.477.
         {"150 % with a top panel", {1280, 699}, 1.5, {2, 21}, 1.47},
-        // 898 device pixels for 1008 logical ones: 0.89 makes 897.12, 0.90 would make 907.2.
-        {"too narrow", {900, 2000}, 1, {2, 21}, 0.89},
-        {"no frame", {1000, 1000}, 1, {0, 0}, 0.99},
-        {"smaller than the frame", {100, 15}, 1, {2, 21}, std::nullopt},
-        {"no free area", {}, 1, {2, 21}, std::nullopt},
+        // 683 logical pixels at 2 are at least 1365 device ones; less the frame's 2, 1363 hold
+        // 1008 logical pixels at up to 1.352.
+        {"200 %, too narrow", {683, 1000}, 2, {2, 21}, 1.35},
+        // 710 logical pixels at 1.25 are at least 887 device ones; less the frame's 20, 867 are
+        // too few for 695 logical pixels at 1.25 (869), enough at 1.24 (862).
+        {"125 %, two pixels too low", {2000, 710}, 1.25, {0, 20}, 1.24},
+        // Below 1 Qt's widgets would not paint whole: as small as they can be.
+        {"200 %, room for 0.9", {500, 330}, 2, {0, 34}, 1.0},
+        {"one pixel too low at 1", {1010, 715}, 1, {2, 21}, std::nullopt},
+        {"too narrow at 1", {900, 2000}, 1, {2, 21}, std::nullopt},
+        {"already below 1", {900, 2000}, 0.8, {2, 21}, std::nullopt},
+        {"smaller than the frame", {100, 15}, 1.5, {2, 21}, 1.0},
+        {"no free area", {}, 1.5, {2, 21}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<double> ratio = shrunkRatio(c.available, c.ratio, client, c.frame);

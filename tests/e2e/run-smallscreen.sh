@@ -207,6 +207,9 @@ check() {
 # A laptop's screen with a taskbar at the bottom: the window fits the work area, but centred on
 # the whole screen its frame would reach under the panel.
 check laptop-bottom-panel 1366x768 bottom 44 1 area
+# A taller panel leaves the window 2 pixels to spare: the frame expected before the window is
+# shown must be the frame it gets, or the window shrinks for nothing.
+check laptop-tall-panel 1366x768 bottom 50 1 area
 # A full-HD screen at 150 %, 1280 x 720 logical pixels, with a top panel: the window must shrink.
 check full-hd-150-top-panel 1920x1080 top 32 1.5 shrink QT_SCALE_FACTOR=1.5
 # Where the window clears the panel, nothing changes: centred on the whole screen.
