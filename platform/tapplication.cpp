@@ -124,6 +124,11 @@ TApplication::~TApplication() = default;
 // The Qt application is ready once constructed; nothing is left to prepare.
 void TApplication::Initialize() {}
 
+void TApplication::loadTranslations(const QString& baseName) {
+    translations_.load(baseName);
+    translations_.install();
+}
+
 void TApplication::setTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
@@ -178,6 +183,7 @@ void TApplication::restartScaled(double factor) {
     qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 12));
     argumentCount_ = static_cast<int>(arguments_.size()) - 1;
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    translations_.install();
     QCoreApplication::setApplicationName(name);
     QGuiApplication::setApplicationDisplayName(displayName);
     QGuiApplication::setDesktopFileName(desktopFileName);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tform.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QString>
@@ -25,6 +26,12 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+
+    // Installs the program's texts in the user's language, from the translations built in as
+    // BASENAME_LANGUAGE.qm, and Qt's own texts in the same language; the texts stay German
+    // where the user's first language with a translation is German or there is none. Call
+    // before any text is set.
+    void loadTranslations(const QString& baseName);
 
     // The taskbar's text and the caption of error boxes.
     void setTitle(const QString& title);
@@ -59,6 +66,8 @@ private:
     // The command line as it came, for a restart: Qt takes its own options out of argv.
     std::vector<char*> arguments_;
     int argumentCount_ = 0;
+    // Installed in the Qt application, so they outlive it.
+    TTranslations translations_;
     std::unique_ptr<QApplication> application_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;

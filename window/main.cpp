@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     TForm10* Form10 = nullptr;
 
     Application->Initialize();
+    Application->loadTranslations(QStringLiteral("magisches-quadrat"));
     Application->setTitle(QString::fromUtf8(texts::Title));
     // The names under which the installed desktop entry finds the window.
     Application->setDesktopIdentity(QStringLiteral("magisches-quadrat"),

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 #include <string_view>
 
 // The window's own texts, in UTF-8. The list entries come from the pattern table.
@@ -11,7 +13,7 @@ namespace texts {
 // The window's caption and the application's title.
 inline constexpr char Title[] = "Quembels magisches Quadrat";
 inline constexpr char Heading[] = "Magisches Quadrat der Ordnung 4\r\naus Quembels \"Melancholia\"";
-inline constexpr char Symmetries[] = "Symmetrieoperationen";
+inline constexpr char Symmetries[] = QT_TRANSLATE_NOOP("texts", "Symmetrieoperationen");
 inline constexpr char MagicSumIn[] = "Die magische Summe von 34 tritt auf, in ...";
 
 // What screen readers call the controls. The list is named by the sentence that its entries

@@ -13,6 +13,7 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -86,7 +87,7 @@ TForm10::TForm10() {
 
     L32 = new TLabel(P29);
     L32->move(22, 350);
-    L32->setCaption(QString::fromUtf8(texts::Symmetries));
+    L32->setCaption(QCoreApplication::translate("texts", texts::Symmetries));
 
     S24 = speedButton(P29, 190, 332, 23, 23, QStringLiteral(":/pictures/glyph1.bmp"));
     S26 = speedButton(P29, 190, 358, 23, 23, QStringLiteral(":/pictures/glyph2.bmp"));
