@@ -5,7 +5,8 @@
 # and openbox beside a dock window that reserves a strip of the screen, as a taskbar does, and
 # checks on a grab of the screen that the window's whole frame lies inside the work area the
 # window manager announces; that the program keeps its size where it fits and otherwise shrinks
-# to the largest scale at which it fits; and that the square is drawn sharp at that scale: grid
+# to the largest scale at which it fits, though not below 1, where a too small screen gets the
+# window's title bar at the top of its work area; and that the square is drawn sharp: grid
 # lines of one width each way, black and white with grey only at the edges of the numbers, and
 # the cell size that the window's outer height in logical pixels gives.
 #   run-smallscreen.sh PROGRAM PANEL [SHOTS_DIR]   (with SHOTS_DIR, the window's screenshots
@@ -37,16 +38,27 @@ work_area() {
     [[ -n ${area_h:-} ]]
 }
 
+# Whether the window's frame starts at the top of the work area.
+frame_at_area_top() {
+    frame_geometry "$1"
+    ((frame_y == area_y))
+}
+
 # Whether the window manager has left the panel's strip out of the work area.
 panel_reserved() { work_area && ((area_w * area_h < screen_w * screen_h)); }
 
-# Whether the window's frame lies inside the work area; sets frame_x, frame_y, frame_w, frame_h.
-frame_inside() {
+# The window's frame on the screen: sets frame_x, frame_y, frame_w and frame_h.
+frame_geometry() {
     window_geometry "$1"
     frame_x=$((client_x - frame_left))
     frame_y=$((client_y - frame_top))
     frame_w=$((client_w + frame_left + frame_right))
     frame_h=$((client_h + frame_top + frame_bottom))
+}
+
+# Whether the window's frame lies inside the work area.
+frame_inside() {
+    frame_geometry "$1"
     ((frame_x >= area_x && frame_y >= area_y && frame_x + frame_w <= area_x + area_w &&
         frame_y + frame_h <= area_y + area_h))
 }
@@ -79,7 +91,8 @@ black_runs() { # FILE X Y WIDTH HEIGHT
 # check NAME SCREEN EDGE PANEL DESKTOP_SCALE FIT [ENV...]: one start of the program on a screen of
 # SCREEN pixels with a panel PANEL pixels high at its top or bottom EDGE, at the desktop's scale.
 # FIT tells what the program should do: stand centred on the whole screen ("screen") or in the
-# work area ("area") at the desktop's scale, or shrink to fit ("shrink").
+# work area ("area") at the desktop's scale, shrink to fit ("shrink"), or, too large even at a
+# scale of 1, keep that scale with its title bar at the top of the work area ("top").
 check() {
     local name=$1 screen=$2 edge=$3 panel_height=$4 desktop=$5 fit=$6
     shift 6
@@ -110,8 +123,13 @@ check() {
         return
     }
     # The window is placed again once its frame is known.
-    poll 50 frame_inside "$window" ||
-        fail "$name: frame ${frame_w}x${frame_h}+${frame_x}+${frame_y} not inside the work area"
+    if [[ $fit == top ]]; then
+        poll 50 frame_at_area_top "$window" ||
+            fail "$name: frame at $frame_x,$frame_y, not at the top of the work area"
+    else
+        poll 50 frame_inside "$window" ||
+            fail "$name: frame ${frame_w}x${frame_h}+${frame_x}+${frame_y} not inside the work area"
+    fi
     local scale
     scale=$(awk -v w="$client_w" -v c="$client_width" 'BEGIN { printf "%.2f", w / c }')
     echo "frame ${frame_w}x${frame_h}+${frame_x}+${frame_y}, client ${client_w}x${client_h}," \
@@ -121,6 +139,15 @@ check() {
     device() { awk -v l="$1" -v s="$2" 'BEGIN { printf "%d", l * s + 0.5 }'; }
     local frame_extra=$((frame_top + frame_bottom))
     case $fit in
+    top)
+        [[ $scale == 1.00 ]] || fail "$name: scale $scale, not 1"
+        ((frame_x == area_x + (area_w - frame_w) / 2)) ||
+            fail "$name: frame at $frame_x,$frame_y, not centred across the work area"
+        # Part of the window is off the screen, the square with it: nothing more to look at.
+        stop_program
+        stop_x
+        return
+        ;;
     screen | area)
         [[ $scale == "$(awk -v s="$desktop" 'BEGIN { printf "%.2f", s }')" ]] ||
             fail "$name: scale $scale, not the desktop's $desktop"
@@ -212,6 +239,9 @@ check laptop-bottom-panel 1366x768 bottom 44 1 area
 check laptop-tall-panel 1366x768 bottom 50 1 area
 # A full-HD screen at 150 %, 1280 x 720 logical pixels, with a top panel: the window must shrink.
 check full-hd-150-top-panel 1920x1080 top 32 1.5 shrink QT_SCALE_FACTOR=1.5
+# A screen at 100 % too small for the window: Qt's widgets paint whole only at scales of 1 and
+# above, so the window keeps its size, its title bar reachable at the top of the work area.
+check small-top-panel 1280x720 top 32 1 top
 # Where the window clears the panel, nothing changes: centred on the whole screen.
 check full-hd-bottom-panel 1920x1080 bottom 44 1 screen
 
