@@ -19,7 +19,7 @@ inline constexpr int GroupCount = 86;
 using NumberGroup = std::array<std::uint8_t, 4>;
 
 // All groups of four numbers that add up to MagicSum, in ascending lexicographic order of their
-// numbers: group 0 is 1 2 15 16. Computed on the first call.
+// numbers: group 0 is 1 2 15 16. Computed when the program is compiled.
 const std::array<NumberGroup, GroupCount>& SumGroups();
 
 // The index of the group of these four numbers, in whatever order they are given; none when they
