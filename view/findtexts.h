@@ -7,6 +7,7 @@
 #include "square.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,16 +39,17 @@ std::vector<std::string> foundGroupsList(const FoundGroups& found);
 std::string cellSpeech(const Arrangement& square, const Marking& marking, int column, int row);
 
 // What a screen reader says after `number` was toggled, given the marking now: the number marked
-// or unmarked and the running sum, "11 markiert. 16 + 3 + 11 = 30"; after the fourth mark, the
-// verdict with the count (`verdict` and `foundCount` are read only then).
+// or unmarked and the running sum, "11 markiert. 16 + 3 + 11 = 30", a single mark as
+// "Summe 16"; after the fourth mark, the verdict with the count (`verdict` and `foundCount` are
+// read only then).
 std::string toggleSpeech(std::uint8_t number, const Marking& after,
                          const std::optional<Verdict>& verdict, int foundCount);
 
 // The verdict as a screen reader says it, in sentences: "16 + 3 + 2 + 13 = 34. Neu gefunden,
-// 12 von 86."
+// 12 von 86".
 std::string verdictSpeech(const Marking& marking, const Verdict& verdict, int foundCount);
 
-// A group revealed in the review, in sentences: "Gruppe 37 von 86: 1 + 4 + 13 + 16. Gefunden."
+// A group revealed in the review, in sentences: "Gruppe 37 von 86: 1 + 4 + 13 + 16. Gefunden".
 std::string reviewSpeech(int group, bool found);
 
 // What a screen reader says when all marks are cleared.
