@@ -50,4 +50,23 @@ inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 
 } // namespace shortcuts
 
+// Finding the groups oneself: the square's context menu and its questions and notices. A %1
+// stands where a name or a detail goes in.
+namespace finding {
+
+inline constexpr char ShowFound[] = "Gefundene Gruppen zeigen";
+inline constexpr char ShowAll[] = "Alle 86 Gruppen zeigen";
+inline constexpr char Restart[] = "Neu beginnen";
+inline constexpr char RestartQuestion[] = "Alle gefundenen Gruppen vergessen und neu beginnen?";
+inline constexpr char DamagedNotice[] =
+    "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
+    "Das Finden beginnt neu.";
+inline constexpr char UnreadableNotice[] =
+    "Der gespeicherte Fortschritt kann nicht gelesen werden. Das Finden beginnt neu.";
+inline constexpr char NotSavedNotice[] =
+    "Der Fortschritt kann nicht gespeichert werden. Die gefundenen Gruppen bleiben bis zum "
+    "Schließen des Fensters erhalten.";
+
+} // namespace finding
+
 } // namespace texts
