@@ -32,6 +32,14 @@ TMouseEvent handler(Form* form, void (Form::*method)(TObject*, TMouseButton, int
     };
 }
 
+// A control's context menu is asked for, at (X, Y) in its pixels.
+using TContextPopupEvent = std::function<void(TObject* Sender, int X, int Y)>;
+
+template <class Form>
+TContextPopupEvent handler(Form* form, void (Form::*method)(TObject*, int, int)) {
+    return [form, method](TObject* Sender, int X, int Y) { (form->*method)(Sender, X, Y); };
+}
+
 // A key pressed on a control that has the keyboard focus: Key is Qt's key code. The handler
 // sets it to 0 when it has handled the key; any other key goes on as if the control had none.
 using TKeyEvent = std::function<void(TObject* Sender, int& Key)>;

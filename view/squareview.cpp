@@ -92,7 +92,7 @@ void drawCellFrame(view::Canvas& canvas, const view::CellRect& cell, int inset, 
     canvas.setPenWidth(2);
 }
 
-bool isMarked(const view::SquareOverlay& overlay, int number) {
+bool isMarked(const view::SquareOverlay& overlay, std::uint8_t number) {
     return std::find(overlay.marked.begin(), overlay.marked.end(), number) !=
            overlay.marked.end();
 }
@@ -148,7 +148,7 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
                 canvas.setBrushColor(PatternColors[*slot]);
             canvas.Rectangle(cell.x1, cell.y1, cell.x2, cell.y2);
 
-            const int number = CellValue(c, r);
+            const std::uint8_t number = CellValue(c, r);
             const std::string text = std::to_string(number);
             // A clear brush again, so the number has no background box over the fill.
             canvas.setBrushStyle(view::BrushStyle::bsClear);

@@ -6,6 +6,7 @@
 #include "patterns.h"
 #include "surface.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,7 +70,7 @@ private:
 // nothing: the drawing is then the plain square.
 struct SquareOverlay {
     // Numbers 1 to 16.
-    std::vector<int> marked;
+    std::vector<std::uint8_t> marked;
     std::optional<CellPosition> focus;
     // UTF-8; one line.
     std::string text;

@@ -3,6 +3,7 @@
 
 #include "squareaccessible.h"
 
+#include "findtexts.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
@@ -10,6 +11,8 @@
 #include "tform10.h"
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -157,7 +160,27 @@ public:
     QString cellText(int row, int column) const {
         if (!isValid())
             return {};
+        if (const std::optional<FindingState> state = finding(); state && state->focus)
+            return QString::fromStdString(view::cellSpeech(Square, state->marking, column, row));
         return QString::fromStdString(view::cellText(Square, pattern(), column, row));
+    }
+
+    QAccessible::State cellState(int row, int column) const {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (const std::optional<FindingState> now = finding()) {
+            state.focusable = true;
+            state.focused = now->focus == view::CellPosition{column, row};
+        }
+        return state;
+    }
+
+    void setFinding(std::function<FindingState()> state) { finding_ = std::move(state); }
+
+    std::optional<FindingState> finding() const {
+        if (!finding_ || !isValid())
+            return std::nullopt;
+        return finding_();
     }
 
     // On the screen, where the last drawing put the cell.
@@ -232,6 +255,7 @@ private:
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
+    std::function<FindingState()> finding_;
 };
 
 // Shown to screen readers after each new arrangement: "Neue Anordnung" and the arrangement row by
@@ -269,38 +293,83 @@ private:
     QAccessibleWidget& frame_;
 };
 
-// The main window: a frame whose children are its controls and, last, the notification.
+// What finding the groups came to last, shown to screen readers as it happens.
+class FindingNotification : public QAccessibleInterface {
+public:
+    explicit FindingNotification(QAccessibleWidget& frame) : frame_(frame) {}
+
+    bool isValid() const override { return frame_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return frame_.window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return &frame_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Name)
+            text_ = text;
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QAccessibleWidget& frame_;
+    QString text_;
+};
+
+// The main window: a frame whose children are its controls, what finding came to, and last the
+// notification of a new arrangement.
 class MainWindowFrame : public QAccessibleWidget {
 public:
     explicit MainWindowFrame(TForm10* form)
         : QAccessibleWidget(form, QAccessible::Window),
+          findingId_(QAccessible::registerAccessibleInterface(new FindingNotification(*this))),
           notificationId_(
               QAccessible::registerAccessibleInterface(new ArrangementNotification(*this))) {}
 
-    ~MainWindowFrame() override { QAccessible::deleteAccessibleInterface(notificationId_); }
+    ~MainWindowFrame() override {
+        QAccessible::deleteAccessibleInterface(notificationId_);
+        QAccessible::deleteAccessibleInterface(findingId_);
+    }
 
     MainWindowFrame(const MainWindowFrame&) = delete;
     MainWindowFrame& operator=(const MainWindowFrame&) = delete;
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return QAccessibleWidget::childCount() + 2; }
 
     QAccessibleInterface* child(int index) const override {
         if (index == QAccessibleWidget::childCount())
+            return finding();
+        if (index == QAccessibleWidget::childCount() + 1)
             return notification();
         return QAccessibleWidget::child(index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child != nullptr && child == notification())
+        if (child != nullptr && child == finding())
             return QAccessibleWidget::childCount();
+        if (child != nullptr && child == notification())
+            return QAccessibleWidget::childCount() + 1;
         return QAccessibleWidget::indexOfChild(child);
     }
+
+    QAccessibleInterface* finding() const { return QAccessible::accessibleInterface(findingId_); }
 
     QAccessibleInterface* notification() const {
         return QAccessible::accessibleInterface(notificationId_);
     }
 
 private:
+    QAccessible::Id findingId_;
     QAccessible::Id notificationId_;
 };
 
@@ -323,9 +392,7 @@ QRect SquareCell::rect() const {
     return table_.cellRect(row_, column_);
 }
 QAccessible::State SquareCell::state() const {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
+    return table_.cellState(row_, column_);
 }
 
 // Only the main window and its paint box; any other object gets its own interface.
@@ -356,4 +423,38 @@ SquareAnnouncement announceSquare(TPaintBox& box) {
         QAccessible::updateAccessibility(&shown);
     }
     return told;
+}
+
+void describeFinding(TPaintBox& box, std::function<FindingState()> state) {
+    if (auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&box)))
+        table->setFinding(std::move(state));
+}
+
+void focusSquareCell(TPaintBox& box) {
+    const QPointer<TPaintBox> drawing(&box);
+    QMetaObject::invokeMethod(
+        &box,
+        [drawing] {
+            auto* table =
+                dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(drawing.data()));
+            if (table == nullptr)
+                return;
+            const std::optional<FindingState> state = table->finding();
+            if (!state || !state->focus)
+                return;
+            QAccessibleEvent focused(table->cellAt(state->focus->row, state->focus->column),
+                                     QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
+}
+
+void announceFinding(TPaintBox& box, const QString& text) {
+    auto* frame =
+        dynamic_cast<MainWindowFrame*>(QAccessible::queryAccessibleInterface(box.window()));
+    if (frame == nullptr || text.isEmpty())
+        return;
+    frame->finding()->setText(QAccessible::Name, text);
+    QAccessibleEvent shown(frame->finding(), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

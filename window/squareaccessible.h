@@ -3,8 +3,14 @@
 
 #pragma once
 
+#include "groups.h"
+#include "squareview.h"
 #include "tpaintbox.h"
 
+#include <QString>
+
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Screen readers read the drawing of the square as a table of four rows and four columns. Each
@@ -37,3 +43,22 @@ struct SquareAnnouncement {
 // before. Brings the list entries' descriptions up to date. The window calls it after every
 // drawing. Qt hands the events on only while a screen reader is listening.
 SquareAnnouncement announceSquare(TPaintBox& box);
+
+// The learner's marks as the square shows them, and the cell with the keyboard focus while the
+// drawing has it.
+struct FindingState {
+    Marking marking;
+    std::optional<view::CellPosition> focus;
+};
+
+// Lets the table's cells tell what the learner does: while the drawing has the keyboard focus,
+// every cell's name gives its place and its mark, "Reihe 2, Spalte 3: 11, markiert", and the
+// focus cell has the accessible focus. The state is read whenever a cell is asked.
+void describeFinding(TPaintBox& box, std::function<FindingState()> state);
+
+// Gives the focus cell the accessible focus. Sent after the current event, so that it comes after
+// Qt's own report of the drawing taking the keyboard focus.
+void focusSquareCell(TPaintBox& box);
+
+// Tells screen readers what finding the groups has just come to: spoken, and in braille.
+void announceFinding(TPaintBox& box, const QString& text);

@@ -57,6 +57,9 @@ namespace finding {
 inline constexpr char ShowFound[] = "Gefundene Gruppen zeigen";
 inline constexpr char ShowAll[] = "Alle 86 Gruppen zeigen";
 inline constexpr char Restart[] = "Neu beginnen";
+inline constexpr char NextGroup[] = "Nächste Gruppe";
+inline constexpr char PreviousGroup[] = "Vorige Gruppe";
+inline constexpr char EndReview[] = "Durchsicht beenden";
 inline constexpr char RestartQuestion[] = "Alle gefundenen Gruppen vergessen und neu beginnen?";
 inline constexpr char DamagedNotice[] =
     "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
@@ -66,6 +69,9 @@ inline constexpr char UnreadableNotice[] =
 inline constexpr char NotSavedNotice[] =
     "Der Fortschritt kann nicht gespeichert werden. Die gefundenen Gruppen bleiben bis zum "
     "Schließen des Fensters erhalten.";
+inline constexpr char NotClearedNotice[] =
+    "Der gespeicherte Fortschritt kann nicht gelöscht werden. Die gefundenen Gruppen bleiben "
+    "gespeichert.";
 
 } // namespace finding
 
