@@ -3,20 +3,221 @@
 
 #include "progressfile.h"
 
+#include "texts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
 #include <utility>
 
-ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
+namespace {
+
+constexpr char FileName[] = "gefundene-gruppen.txt";
+// The first line: the program and the version of the format, so that a file of another kind or
+// of a later format is never mistaken for progress.
+constexpr char FormatLine[] = "magisches-quadrat gefundene Gruppen 1";
+// All 86 groups take under a kilobyte; anything much larger is not this file.
+constexpr qint64 MaxFileSize = 16 * 1024;
+// A damaged file is renamed to "<name>.beschaedigt-<date and time>", with "-2", "-3" ... after it
+// when that name is taken.
+constexpr char SetAsideSuffix[] = ".beschaedigt-";
+constexpr int MaxSetAsideTries = 1000;
+
+std::optional<int> parseNumber(const QByteArray& field) {
+    if (field.isEmpty() || field.size() > 2)
+        return std::nullopt;
+    int value = 0;
+    for (const char digit : field) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        value = 10 * value + (digit - '0');
+    }
+    if (value < 1 || value > 16)
+        return std::nullopt;
+    return value;
+}
+
+// The groups the text names; none when any line is not as this program writes it.
+std::optional<FoundGroups> parse(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    // The text ends with a newline, which leaves an empty piece after it.
+    if (lines.size() < 2 || !lines.last().isEmpty() || lines.first() != FormatLine)
+        return std::nullopt;
+    lines.removeLast();
+    FoundGroups found;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split(' ');
+        if (fields.size() != 4)
+            return std::nullopt;
+        NumberGroup numbers{};
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            const std::optional<int> value = parseNumber(fields[static_cast<qsizetype>(n)]);
+            if (!value)
+                return std::nullopt;
+            numbers[n] = static_cast<std::uint8_t>(*value);
+        }
+        const std::optional<int> group = groupIndex(numbers);
+        if (!group)
+            return std::nullopt;
+        found.set(static_cast<std::size_t>(*group));
+    }
+    return found;
+}
+
+QByteArray format(const FoundGroups& found) {
+    QByteArray text = QByteArray(FormatLine) + '\n';
+    for (int group = 0; group < GroupCount; ++group) {
+        if (!found.test(static_cast<std::size_t>(group)))
+            continue;
+        const NumberGroup& numbers = SumGroups()[static_cast<std::size_t>(group)];
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            text += QByteArray::number(numbers[n]);
+            text += n + 1 < numbers.size() ? ' ' : '\n';
+        }
+    }
+    return text;
+}
+
+QString describe(const QString& path, const QString& reason) {
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+struct Contents {
+    bool exists = false;
+    // Empty when the file exists but is damaged or cannot be read.
+    std::optional<FoundGroups> found;
+};
+
+Contents read(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {true, std::nullopt};
+    const QByteArray text = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || text.size() > MaxFileSize)
+        return {true, std::nullopt};
+    return {true, parse(text)};
+}
+
+// Renames the damaged file to a name not yet taken and returns that name. The rename itself
+// refuses to replace an existing file, so a file set aside before is never lost, even when
+// another window picks the same name at the same moment.
+QString setAside(const QString& path) {
+    const QString stem = path + QLatin1String(SetAsideSuffix) +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString reason;
+    for (int attempt = 1; attempt <= MaxSetAsideTries; ++attempt) {
+        const QString candidate =
+            attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        QFile file(path);
+        if (file.rename(candidate))
+            return candidate;
+        reason = file.errorString();
+        if (!QFileInfo::exists(candidate))
+            break;
+    }
+    throw EProgressError(texts::finding::ProgressNotSetAside, describe(path, reason));
+}
+
+// Holds the lock of the progress file for as long as it lives.
+class Lock {
+public:
+    Lock(const QString& path, std::chrono::milliseconds wait)
+        : lock_(path + QStringLiteral(".lock")) {
+        if (!lock_.tryLock(static_cast<int>(wait.count())))
+            throw EProgressError(texts::finding::ProgressLocked,
+                                 describe(lock_.fileName(), reason()));
+    }
+
+private:
+    QString reason() const {
+        switch (lock_.error()) {
+        case QLockFile::LockFailedError:
+            return QStringLiteral("held by another process");
+        case QLockFile::PermissionError:
+            return QStringLiteral("permission denied");
+        case QLockFile::NoError:
+        case QLockFile::UnknownError:
+            break;
+        }
+        return QStringLiteral("unknown error");
+    }
+
+    QLockFile lock_;
+};
+
+void makeDirectory(const QString& path, const char* sentence) {
+    const QString directory = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(directory))
+        throw EProgressError(sentence, describe(directory, QStringLiteral("cannot create")));
+}
+
+void write(const QString& path, const FoundGroups& found) {
+    QSaveFile file(path);
+    const QByteArray text = format(found);
+    // Unbuffered, a short write on a full disk shows in write()'s count: through the buffer it
+    // would be lost, and commit() would put the cut-off copy in place. Without a commit,
+    // QSaveFile discards its copy and the old file stays as it was.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(text) != text.size() || !file.commit())
+        throw EProgressError(texts::finding::ProgressNotSaved, describe(path, file.errorString()));
+}
+
+} // namespace
+
+EProgressError::EProgressError(const char* sentence, QString detail)
+    : std::runtime_error(sentence), detail_(std::move(detail)) {}
+
+ProgressFile::ProgressFile(QString path, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), lockWait_(lockWait) {}
 
 QString ProgressFile::defaultPath() {
-    return {};
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+           QLatin1String(FileName);
 }
 
 ProgressFile::Loaded ProgressFile::load() {
-    return {};
+    // Reading needs no directory of its own: no file there means no progress.
+    if (!read(path_).exists)
+        return {};
+    const Lock lock(path_, lockWait_);
+    const Contents contents = read(path_);
+    if (!contents.exists)
+        return {};
+    if (!contents.found)
+        return {FoundGroups{}, setAside(path_)};
+    return {*contents.found, {}};
 }
 
-ProgressFile::Added ProgressFile::add(int) {
-    return {};
+ProgressFile::Added ProgressFile::add(int group) {
+    makeDirectory(path_, texts::finding::ProgressNotSaved);
+    const Lock lock(path_, lockWait_);
+    const Contents contents = read(path_);
+    Added added;
+    if (contents.exists && !contents.found)
+        added.setAsidePath = setAside(path_);
+    added.found = contents.found.value_or(FoundGroups{});
+    added.isNew = !added.found.test(static_cast<std::size_t>(group));
+    if (!added.isNew)
+        return added;
+    added.found.set(static_cast<std::size_t>(group));
+    write(path_, added.found);
+    return added;
 }
 
-void ProgressFile::clear() {}
+void ProgressFile::clear() {
+    if (!read(path_).exists)
+        return;
+    const Lock lock(path_, lockWait_);
+    QFile file(path_);
+    if (file.exists() && !file.remove())
+        throw EProgressError(texts::finding::ProgressNotCleared,
+                             describe(path_, file.errorString()));
+}
