@@ -52,6 +52,23 @@ void put(const QString& path, const QByteArray& text) {
     ASSERT_EQ(file.write(text), text.size());
 }
 
+using Action = std::function<void()>;
+
+struct Failure {
+    std::string sentence = "no error";
+    QString detail;
+};
+
+// What the action reported through EProgressError.
+Failure failureOf(const Action& action) {
+    try {
+        action();
+    } catch (const EProgressError& error) {
+        return {error.what(), error.detail()};
+    }
+    return {};
+}
+
 // Every progress file lives in a directory of its own that the test removes; the file's own
 // directory does not exist yet, as before the first find on a new account.
 class Progress : public testing::Test {
@@ -292,19 +309,15 @@ TEST_F(Progress, ALockHeldByAnotherWindowIsReportedAndChangesNothing) {
     ASSERT_TRUE(other.lock());
     ProgressFile progress(path, 100ms);
 
-    const auto expectLocked = [&](const std::function<void()>& action, const char* what) {
-        try {
-            action();
-            ADD_FAILURE() << what << " did not report the lock";
-        } catch (const EProgressError& error) {
-            EXPECT_STREQ(error.what(), texts::finding::ProgressLocked) << what;
-            EXPECT_TRUE(error.detail().contains(path + ".lock")) << error.detail().toStdString();
-        }
-    };
-    expectLocked([&] { progress.load(); }, "load");
-    expectLocked([&] { progress.add(1); }, "add");
-    expectLocked([&] { progress.clear(); }, "clear");
+    for (const auto& [what, action] : std::vector<std::pair<const char*, Action>>{
+             {"add", [&] { progress.add(1); }}, {"clear", [&] { progress.clear(); }}}) {
+        const Failure failure = failureOf(action);
+        EXPECT_EQ(failure.sentence, texts::finding::ProgressLocked) << what;
+        EXPECT_TRUE(failure.detail.contains(path + ".lock")) << failure.detail.toStdString();
+    }
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+    // Reading needs no lock: the file is only ever replaced whole.
+    EXPECT_EQ(progress.load().found, foundOf({0}));
 }
 
 TEST_F(Progress, AFailedWriteKeepsTheOldFile) {
@@ -321,16 +334,12 @@ TEST_F(Progress, AFailedWriteKeepsTheOldFile) {
     struct rlimit limited = saved;
     limited.rlim_cur = static_cast<rlim_t>(before.size());
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    std::string failure;
-    try {
-        progress.add(GroupCount - 1);
-    } catch (const EProgressError& error) {
-        failure = error.what();
-    }
+    const Failure failure = failureOf([&] { progress.add(GroupCount - 1); });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
 
-    EXPECT_EQ(failure, texts::finding::ProgressNotSaved);
+    EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
+    EXPECT_TRUE(failure.detail.contains(path)) << failure.detail.toStdString();
     EXPECT_EQ(contents(path), before);
     // Neither a half-written copy nor the lock is left behind, so the next try works.
     EXPECT_EQ(others(), QStringList{});
@@ -341,13 +350,9 @@ TEST_F(Progress, ADirectoryThatCannotBeMadeIsReported) {
     const QString blocker = dir.filePath(QStringLiteral("blocker"));
     put(blocker, "a file where the directory should be\n");
     ProgressFile progress(blocker + QStringLiteral("/gefundene-gruppen.txt"));
-    try {
-        progress.add(0);
-        ADD_FAILURE() << "add did not report the missing directory";
-    } catch (const EProgressError& error) {
-        EXPECT_STREQ(error.what(), texts::finding::ProgressNotSaved);
-        EXPECT_TRUE(error.detail().contains(blocker)) << error.detail().toStdString();
-    }
+    const Failure failure = failureOf([&] { progress.add(0); });
+    EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
+    EXPECT_TRUE(failure.detail.contains(blocker)) << failure.detail.toStdString();
     EXPECT_TRUE(progress.load().found.none());
     EXPECT_EQ(contents(blocker), "a file where the directory should be\n");
 }
@@ -359,8 +364,9 @@ TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
     progress.add(0);
     const QString directory = QFileInfo(path).absolutePath();
     QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(progress.add(1), EProgressError);
-    EXPECT_THROW(progress.clear(), EProgressError);
+    EXPECT_EQ(failureOf([&] { progress.add(1); }).sentence, texts::finding::ProgressNotSaved);
+    EXPECT_EQ(failureOf([&] { progress.clear(); }).sentence, texts::finding::ProgressNotCleared);
+    EXPECT_EQ(progress.load().found, foundOf({0}));
     QFile::setPermissions(directory,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -95,9 +96,10 @@ struct Contents {
 };
 
 Contents read(const QString& path) {
-    QFile file(path);
+    // A link to nowhere is there all the same, and cannot be read.
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {true, std::nullopt};
     const QByteArray text = file.read(MaxFileSize + 1);
@@ -126,30 +128,24 @@ QString setAside(const QString& path) {
     throw EProgressError(texts::finding::ProgressNotSetAside, describe(path, reason));
 }
 
-// Holds the lock of the progress file for as long as it lives.
+// Holds the lock of the progress file for as long as it lives. Another window holding it is
+// said so; any other failure to take it, such as a directory without write permission, is a
+// failure of the change that needed it.
 class Lock {
 public:
-    Lock(const QString& path, std::chrono::milliseconds wait)
+    Lock(const QString& path, std::chrono::milliseconds wait, const char* sentence)
         : lock_(path + QStringLiteral(".lock")) {
-        if (!lock_.tryLock(static_cast<int>(wait.count())))
-            throw EProgressError(texts::finding::ProgressLocked,
-                                 describe(lock_.fileName(), reason()));
+        if (lock_.tryLock(static_cast<int>(wait.count())))
+            return;
+        if (lock_.error() == QLockFile::LockFailedError)
+            throw EProgressError(
+                texts::finding::ProgressLocked,
+                describe(lock_.fileName(), QStringLiteral("held by another process")));
+        throw EProgressError(sentence,
+                             describe(lock_.fileName(), QStringLiteral("cannot be created")));
     }
 
 private:
-    QString reason() const {
-        switch (lock_.error()) {
-        case QLockFile::LockFailedError:
-            return QStringLiteral("held by another process");
-        case QLockFile::PermissionError:
-            return QStringLiteral("permission denied");
-        case QLockFile::NoError:
-        case QLockFile::UnknownError:
-            break;
-        }
-        return QStringLiteral("unknown error");
-    }
-
     QLockFile lock_;
 };
 
@@ -160,13 +156,19 @@ void makeDirectory(const QString& path, const char* sentence) {
 }
 
 void write(const QString& path, const FoundGroups& found) {
-    QSaveFile file(path);
     const QByteArray text = format(found);
+    QSaveFile file(path);
     // Unbuffered, a short write on a full disk shows in write()'s count: through the buffer it
     // would be lost, and commit() would put the cut-off copy in place. Without a commit,
     // QSaveFile discards its copy and the old file stays as it was.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EProgressError(texts::finding::ProgressNotSaved, describe(path, file.errorString()));
+    if (const qint64 written = file.write(text); written != text.size())
+        throw EProgressError(texts::finding::ProgressNotSaved,
+                             describe(path, QStringLiteral("only %1 of %2 bytes written")
+                                                .arg(std::max<qint64>(written, 0))
+                                                .arg(text.size())));
+    if (!file.commit())
         throw EProgressError(texts::finding::ProgressNotSaved, describe(path, file.errorString()));
 }
 
@@ -184,21 +186,22 @@ QString ProgressFile::defaultPath() {
 }
 
 ProgressFile::Loaded ProgressFile::load() {
-    // Reading needs no directory of its own: no file there means no progress.
-    if (!read(path_).exists)
-        return {};
-    const Lock lock(path_, lockWait_);
-    const Contents contents = read(path_);
-    if (!contents.exists)
-        return {};
-    if (!contents.found)
-        return {FoundGroups{}, setAside(path_)};
-    return {*contents.found, {}};
+    // Every change replaces the file whole, so reading needs no lock: it sees the old file or
+    // the new one. Only setting a damaged file aside does, and it reads again under the lock,
+    // in case another window has replaced the file meanwhile.
+    const Contents first = read(path_);
+    if (!first.exists || first.found)
+        return {first.found.value_or(FoundGroups{}), {}};
+    const Lock lock(path_, lockWait_, texts::finding::ProgressNotSetAside);
+    const Contents again = read(path_);
+    if (!again.exists || again.found)
+        return {again.found.value_or(FoundGroups{}), {}};
+    return {FoundGroups{}, setAside(path_)};
 }
 
 ProgressFile::Added ProgressFile::add(int group) {
     makeDirectory(path_, texts::finding::ProgressNotSaved);
-    const Lock lock(path_, lockWait_);
+    const Lock lock(path_, lockWait_, texts::finding::ProgressNotSaved);
     const Contents contents = read(path_);
     Added added;
     if (contents.exists && !contents.found)
@@ -215,7 +218,7 @@ ProgressFile::Added ProgressFile::add(int group) {
 void ProgressFile::clear() {
     if (!read(path_).exists)
         return;
-    const Lock lock(path_, lockWait_);
+    const Lock lock(path_, lockWait_, texts::finding::ProgressNotCleared);
     QFile file(path_);
     if (file.exists() && !file.remove())
         throw EProgressError(texts::finding::ProgressNotCleared,

@@ -48,8 +48,8 @@ public:
     };
 
     // The groups kept so far; a missing file means none. A damaged or unreadable file is renamed
-    // aside, never over an existing file. Throws EProgressError when the lock cannot be taken or
-    // a damaged file cannot be set aside.
+    // aside, never over an existing file. Reading an intact file takes no lock; throws
+    // EProgressError only when a damaged file cannot be set aside.
     Loaded load();
 
     struct Added {
@@ -61,12 +61,14 @@ public:
         QString setAsidePath;
     };
 
-    // Adds one group, an index into SumGroups(), to the file. Throws EProgressError, leaving the
-    // file as it was, when the lock cannot be taken or the file cannot be written.
+    // Adds one group, an index into SumGroups(), to the file, creating its directory when
+    // needed. Throws EProgressError, leaving the file as it was, when another window holds the
+    // lock for longer than the wait, or the file cannot be written.
     Added add(int group);
 
-    // Forgets all groups found. Throws EProgressError when the lock cannot be taken or the file
-    // cannot be removed.
+    // Forgets all groups found by removing the file. Throws EProgressError, leaving the file as
+    // it was, when another window holds the lock for longer than the wait, or the file cannot be
+    // removed.
     void clear();
 
 private:
