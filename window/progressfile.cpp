@@ -30,21 +30,22 @@ constexpr qint64 MaxFileSize = 16 * 1024;
 constexpr char SetAsideSuffix[] = ".beschaedigt-";
 constexpr int MaxSetAsideTries = 1000;
 
-std::optional<int> parseNumber(const QByteArray& field) {
+// One or two decimal digits, nothing else: whether the number belongs to a group is the
+// group's question.
+std::optional<std::uint8_t> parseNumber(const QByteArray& field) {
     if (field.isEmpty() || field.size() > 2)
         return std::nullopt;
-    int value = 0;
+    std::uint8_t value = 0;
     for (const char digit : field) {
         if (digit < '0' || digit > '9')
             return std::nullopt;
-        value = 10 * value + (digit - '0');
+        value = static_cast<std::uint8_t>(10 * value + (digit - '0'));
     }
-    if (value < 1 || value > 16)
-        return std::nullopt;
     return value;
 }
 
-// The groups the text names; none when any line is not as this program writes it.
+// The groups the text names; none when the first line is not this format's or any other line
+// is not the four numbers of a group.
 std::optional<FoundGroups> parse(const QByteArray& text) {
     QList<QByteArray> lines = text.split('\n');
     // The text ends with a newline, which leaves an empty piece after it.
@@ -58,10 +59,11 @@ std::optional<FoundGroups> parse(const QByteArray& text) {
             return std::nullopt;
         NumberGroup numbers{};
         for (std::size_t n = 0; n < numbers.size(); ++n) {
-            const std::optional<int> value = parseNumber(fields[static_cast<qsizetype>(n)]);
+            const std::optional<std::uint8_t> value =
+                parseNumber(fields[static_cast<qsizetype>(n)]);
             if (!value)
                 return std::nullopt;
-            numbers[n] = static_cast<std::uint8_t>(*value);
+            numbers[n] = *value;
         }
         const std::optional<int> group = groupIndex(numbers);
         if (!group)
@@ -96,8 +98,7 @@ struct Contents {
 };
 
 Contents read(const QString& path) {
-    // A link to nowhere is there all the same, and cannot be read.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!QFileInfo::exists(path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -149,10 +150,11 @@ private:
     QLockFile lock_;
 };
 
-void makeDirectory(const QString& path, const char* sentence) {
+void makeDirectory(const QString& path) {
     const QString directory = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(directory))
-        throw EProgressError(sentence, describe(directory, QStringLiteral("cannot create")));
+        throw EProgressError(texts::finding::ProgressNotSaved,
+                             describe(directory, QStringLiteral("cannot create")));
 }
 
 void write(const QString& path, const FoundGroups& found) {
@@ -200,7 +202,7 @@ ProgressFile::Loaded ProgressFile::load() {
 }
 
 ProgressFile::Added ProgressFile::add(int group) {
-    makeDirectory(path_, texts::finding::ProgressNotSaved);
+    makeDirectory(path_);
     const Lock lock(path_, lockWait_, texts::finding::ProgressNotSaved);
     const Contents contents = read(path_);
     Added added;
@@ -216,7 +218,7 @@ ProgressFile::Added ProgressFile::add(int group) {
 }
 
 void ProgressFile::clear() {
-    if (!read(path_).exists)
+    if (!QFileInfo::exists(path_))
         return;
     const Lock lock(path_, lockWait_, texts::finding::ProgressNotCleared);
     QFile file(path_);
