@@ -50,8 +50,8 @@ inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 
 } // namespace shortcuts
 
-// Finding the groups oneself: the square's context menu and its questions and notices. A %1
-// stands where a name or a detail goes in.
+// Finding the groups oneself: the square's context menu, its question and what the window says
+// when the kept progress cannot be used. A %1 stands where a file name goes.
 namespace finding {
 
 inline constexpr char ShowFound[] = "Gefundene Gruppen zeigen";
@@ -64,14 +64,13 @@ inline constexpr char RestartQuestion[] = "Alle gefundenen Gruppen vergessen und
 inline constexpr char DamagedNotice[] =
     "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
     "Das Finden beginnt neu.";
-inline constexpr char UnreadableNotice[] =
-    "Der gespeicherte Fortschritt kann nicht gelesen werden. Das Finden beginnt neu.";
-inline constexpr char NotSavedNotice[] =
-    "Der Fortschritt kann nicht gespeichert werden. Die gefundenen Gruppen bleiben bis zum "
-    "Schließen des Fensters erhalten.";
-inline constexpr char NotClearedNotice[] =
-    "Der gespeicherte Fortschritt kann nicht gelöscht werden. Die gefundenen Gruppen bleiben "
-    "gespeichert.";
+inline constexpr char ProgressLocked[] =
+    "Der gespeicherte Fortschritt ist von einem anderen Fenster gesperrt.";
+inline constexpr char ProgressNotSaved[] = "Der Fortschritt kann nicht gespeichert werden.";
+inline constexpr char ProgressNotCleared[] =
+    "Der gespeicherte Fortschritt kann nicht gelöscht werden.";
+inline constexpr char ProgressNotSetAside[] =
+    "Der gespeicherte Fortschritt ist beschädigt und kann nicht beiseitegelegt werden.";
 
 } // namespace finding
 

@@ -318,8 +318,8 @@ void TForm10::RestartC(TObject*) {
     loadProgress();
     try {
         progress_->clear();
-    } catch (const EProgressError&) {
-        showNotice(this, QString::fromUtf8(texts::finding::NotClearedNotice));
+    } catch (const EProgressError& error) {
+        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
         return;
     }
     found_.reset();
@@ -355,8 +355,9 @@ void TForm10::loadProgress() {
         if (!loaded.setAsidePath.isEmpty())
             showNotice(this,
                        QString::fromUtf8(texts::finding::DamagedNotice).arg(loaded.setAsidePath));
-    } catch (const EProgressError&) {
-        showNotice(this, QString::fromUtf8(texts::finding::UnreadableNotice));
+    } catch (const EProgressError& error) {
+        // The learner goes on with no groups found; this window keeps what it finds.
+        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
     }
 }
 
@@ -384,9 +385,10 @@ void TForm10::recordGroup(int group) {
         if (!added.setAsidePath.isEmpty())
             showNotice(this,
                        QString::fromUtf8(texts::finding::DamagedNotice).arg(added.setAsidePath));
-    } catch (const EProgressError&) {
+    } catch (const EProgressError& error) {
+        // The group stays found in this window; the learner hears of the failure once.
         if (!std::exchange(notSavedTold_, true))
-            showNotice(this, QString::fromUtf8(texts::finding::NotSavedNotice));
+            showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
     }
 }
 
