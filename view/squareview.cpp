@@ -93,8 +93,7 @@ void drawCellFrame(view::Canvas& canvas, const view::CellRect& cell, int inset, 
 }
 
 bool isMarked(const view::SquareOverlay& overlay, std::uint8_t number) {
-    return std::find(overlay.marked.begin(), overlay.marked.end(), number) !=
-           overlay.marked.end();
+    return std::find(overlay.marked.begin(), overlay.marked.end(), number) != overlay.marked.end();
 }
 
 void drawOverlayText(view::Canvas& canvas, const view::GridGeometry& grid, int width, int height,
@@ -102,9 +101,8 @@ void drawOverlayText(view::Canvas& canvas, const view::GridGeometry& grid, int w
     canvas.setFontSize(view::OverlayFontSize);
     canvas.setFontStyle(0);
     canvas.setFontColor(clBlack);
-    const view::TextPlace place = view::overlayTextPlace(grid, width, height,
-                                                         canvas.TextWidth(text),
-                                                         canvas.TextHeight(text));
+    const view::TextPlace place = view::overlayTextPlace(
+        grid, width, height, canvas.TextWidth(text), canvas.TextHeight(text));
     // Over the grid the text needs a ground of its own to stay readable.
     if (place.overGrid)
         canvas.setBrushColor(clWhite);
@@ -156,8 +154,7 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
             if (isMarked(overlay, number))
                 drawCellFrame(canvas, cell, frames.markInset, frames.markWidth, view::MarkColor);
             if (overlay.focus == view::CellPosition{c, r})
-                drawCellFrame(canvas, cell, frames.focusInset, frames.focusWidth,
-                              view::FocusColor);
+                drawCellFrame(canvas, cell, frames.focusInset, frames.focusWidth, view::FocusColor);
             const int textHeight = canvas.TextHeight(text);
             const int textWidth = canvas.TextWidth(text);
             canvas.TextOut(left + CellSize / 2 - textWidth / 2, top + CellSize / 2 - textHeight / 2,

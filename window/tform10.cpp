@@ -430,12 +430,11 @@ view::SquareOverlay TForm10::overlay() const {
     overlay.marked = shownMarking().marked();
     overlay.focus = keyboardCell();
     if (review_) {
-        overlay.text = review_->group ? view::reviewText(*review_->group,
-                                                         found_.test(*review_->group))
-                                      : view::foundCountText(0);
+        overlay.text = review_->group
+                           ? view::reviewText(*review_->group, found_.test(*review_->group))
+                           : view::foundCountText(0);
     } else if (judgement_) {
-        overlay.text =
-            view::verdictText(marking_, judgement_->verdict, judgement_->foundCount);
+        overlay.text = view::verdictText(marking_, judgement_->verdict, judgement_->foundCount);
     } else {
         overlay.text = view::runningSumText(marking_);
     }
