@@ -17,6 +17,7 @@
 #include "tform10.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -543,3 +544,88 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
 }
 
 } // namespace
+
+namespace accessible {
+
+// Qt hands accessibility events on only while a screen reader is listening, which the offscreen
+// platform never has; so what the window tells is read from the accessible tree instead.
+class FindingAccessibilityTest : public FindingTest {
+protected:
+    void SetUp() override {
+        FindingTest::SetUp();
+        table = QAccessible::queryAccessibleInterface(form->PB4);
+        ASSERT_NE(table, nullptr);
+    }
+
+    QString cellName(int row, int column) const {
+        return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+    }
+
+    // What the window's latest announcement says: the text of the window's notification, its
+    // own name or its labels', leaving out the notice of a new arrangement.
+    QString announcement() const {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
+        QString said;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            QAccessibleInterface* child = frame->child(i);
+            if (child == nullptr || child->role() != QAccessible::Notification)
+                continue;
+            QString text = child->text(QAccessible::Name);
+            for (int j = 0; j < child->childCount(); ++j)
+                text += child->child(j)->text(QAccessible::Name);
+            if (text != QStringLiteral("Neue Anordnung"))
+                said = text;
+        }
+        return said;
+    }
+
+    QAccessibleInterface* table = nullptr;
+};
+
+TEST_F(FindingAccessibilityTest, FocusedSquareNamesEachCellByPlaceAndMark) {
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("16")) << "the list has the focus";
+    EXPECT_FALSE(table->tableInterface()->cellAt(0, 0)->state().focused);
+
+    QTest::keyClick(form->LB7, Qt::Key_Tab);
+    QTest::keyClick(form->PB4, Qt::Key_Right);
+    QTest::keyClick(form->PB4, Qt::Key_Right);
+    QTest::keyClick(form->PB4, Qt::Key_Down);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11"));
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16"));
+    QTest::keyClick(form->PB4, Qt::Key_Space);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11, markiert"));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QAccessible::State state = table->tableInterface()->cellAt(row, column)->state();
+            EXPECT_TRUE(state.focusable);
+            EXPECT_EQ(state.focused, row == 1 && column == 2) << row << "," << column;
+        }
+    }
+
+    QTest::keyClick(form->PB4, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("11"));
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 2)->state().focused);
+}
+
+TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {
+    const auto click = [this](int number) { return [this, number] { clickNumber(number); }; };
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(form->PB4, k); }; };
+    const std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {click(16), QStringLiteral("16 markiert. Summe 16")},
+        {click(3), QStringLiteral("3 markiert. 16 + 3 = 19")},
+        {click(2), QStringLiteral("2 markiert. 16 + 3 + 2 = 21")},
+        {click(13), QStringLiteral("13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86")},
+        {click(13), QStringLiteral("13 markiert. Summe 13")},
+        {key(Qt::Key_Escape), QStringLiteral("Alle Markierungen aufgehoben")},
+        {[this] { choose(texts::finding::ShowAll); },
+         QStringLiteral("Gruppe 1 von 86: 1 + 2 + 15 + 16. Noch nicht gefunden")},
+        {key(Qt::Key_PageDown),
+         QStringLiteral("Gruppe 2 von 86: 1 + 3 + 14 + 16. Noch nicht gefunden")},
+    };
+    for (const auto& [act, said] : steps) {
+        act();
+        EXPECT_EQ(announcement(), said);
+    }
+}
+
+} // namespace accessible
