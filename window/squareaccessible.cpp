@@ -326,51 +326,55 @@ private:
     QString text_;
 };
 
-// The main window: a frame whose children are its controls, what finding came to, and last the
-// notification of a new arrangement.
+// The main window: a frame whose children are its controls, the notification of a new
+// arrangement and, once something was found, what finding came to last.
 class MainWindowFrame : public QAccessibleWidget {
 public:
     explicit MainWindowFrame(TForm10* form)
         : QAccessibleWidget(form, QAccessible::Window),
-          findingId_(QAccessible::registerAccessibleInterface(new FindingNotification(*this))),
           notificationId_(
-              QAccessible::registerAccessibleInterface(new ArrangementNotification(*this))) {}
+              QAccessible::registerAccessibleInterface(new ArrangementNotification(*this))),
+          findingId_(QAccessible::registerAccessibleInterface(new FindingNotification(*this))) {}
 
     ~MainWindowFrame() override {
-        QAccessible::deleteAccessibleInterface(notificationId_);
         QAccessible::deleteAccessibleInterface(findingId_);
+        QAccessible::deleteAccessibleInterface(notificationId_);
     }
 
     MainWindowFrame(const MainWindowFrame&) = delete;
     MainWindowFrame& operator=(const MainWindowFrame&) = delete;
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 2; }
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (hasFinding() ? 2 : 1);
+    }
 
     QAccessibleInterface* child(int index) const override {
         if (index == QAccessibleWidget::childCount())
-            return finding();
-        if (index == QAccessibleWidget::childCount() + 1)
             return notification();
+        if (index == QAccessibleWidget::childCount() + 1 && hasFinding())
+            return finding();
         return QAccessibleWidget::child(index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child != nullptr && child == finding())
-            return QAccessibleWidget::childCount();
         if (child != nullptr && child == notification())
+            return QAccessibleWidget::childCount();
+        if (child != nullptr && child == finding() && hasFinding())
             return QAccessibleWidget::childCount() + 1;
         return QAccessibleWidget::indexOfChild(child);
     }
-
-    QAccessibleInterface* finding() const { return QAccessible::accessibleInterface(findingId_); }
 
     QAccessibleInterface* notification() const {
         return QAccessible::accessibleInterface(notificationId_);
     }
 
+    QAccessibleInterface* finding() const { return QAccessible::accessibleInterface(findingId_); }
+
 private:
-    QAccessible::Id findingId_;
+    bool hasFinding() const { return !finding()->text(QAccessible::Name).isEmpty(); }
+
     QAccessible::Id notificationId_;
+    QAccessible::Id findingId_;
 };
 
 bool SquareCell::isValid() const {
