@@ -164,6 +164,36 @@ TEST_F(ListBoxTest, TypingSelectsTheNextEntryThatBeginsWithTheLettersTyped) {
     }
 }
 
+// Space is how many keyboard and screen-reader users select: it keeps the current entry instead
+// of searching for the entry that begins with a blank, yet belongs to a search that has begun.
+TEST_F(ListBoxTest, SpaceKeepsTheCurrentEntryAndJoinsASearchBegun) {
+    list->clear();
+    list->addItems(
+        {" ", "vier Spalten", "vier Reihen", "zwei Diagonalen", "zwei Quadraten", "vier Quadrate"});
+    struct Case {
+        int start;
+        const char* letters;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {3, " ", {}},          {0, " ", {}},   {2, "  ", {}},
+        {1, "zwei q", {3, 4}}, // "zwei q" is "zwei Quadraten", where "zweiq" would be nothing
+        {4, "vier r", {5, 2}}, {4, "z ", {3}}, // after "z", the blank is part of the search: "z "
+                                               // begins no entry
+    };
+    KeyboardSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start << " typing '" << c.letters << "'");
+        list->setItemIndex(c.start);
+        clicks.clear();
+        search.startWith(list, c.letters[0]);
+        for (const char* letter = c.letters + 1; *letter != '\0'; ++letter)
+            search.add(list, *letter);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(list->ItemIndex(), c.clicks.empty() ? c.start : c.clicks.back());
+    }
+}
+
 TEST_F(ListBoxTest, KeyThatDoesNotMoveTheSelectionRaisesNothing) {
     for (const auto& [start, key] :
          {std::pair{0, Qt::Key_Up}, std::pair{17, Qt::Key_Down}, std::pair{0, Qt::Key_Home}}) {

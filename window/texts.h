@@ -31,8 +31,13 @@ inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
 inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
 // The blank entry, which shows a single space.
 inline constexpr char BlankEntry[] = "kein Summenmuster";
-// What screen readers hear after a symmetry operation, before the arrangement row by row.
-inline constexpr char NewArrangement[] = "Neue Anordnung";
+
+// What screen readers hear that each symmetry operation has done.
+inline constexpr char FlippedTopBottom[] = "Spiegelung an der waagrechten Mittellinie";
+inline constexpr char FlippedLeftRight[] = "Spiegelung an der senkrechten Mittellinie";
+inline constexpr char TurnedQuarter[] = "Vierteldrehung gegen den Uhrzeigersinn";
+inline constexpr char MirroredMainDiagonal[] = "Spiegelung an der Hauptdiagonale";
+inline constexpr char MirroredAntiDiagonal[] = "Spiegelung an der Nebendiagonale";
 
 } // namespace accessible
 

@@ -10,6 +10,7 @@
 #include "pictures.h"
 #include "square.h"
 #include "squareaccessible.h"
+#include "squaredescription.h"
 #include "squareview.h"
 #include "symmetry.h"
 #include "texts.h"
@@ -40,11 +41,17 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
     return button;
 }
 
+// Tells screen readers what the operation just did, and how the square stands now.
+void announceOperation(TForm10& form, const char* operation) {
+    announce(form, QString::fromStdString(
+                       view::operationAnnouncement(operation, Square, form.LB7->ItemIndex())));
+}
+
 } // namespace
 
 TForm10::TForm10() {
-    // Before any control exists, so that the paint box is never given Qt's plain interface.
-    installSquareAccessibility();
+    // First: setting the caption already asks for the window's accessible interface.
+    describeWindow(*this);
 
     setCaption(QString::fromUtf8(texts::Title));
     setClientSize(1008, 695);
@@ -111,6 +118,7 @@ TForm10::TForm10() {
     LB7->item(0)->setData(Qt::AccessibleTextRole, QString::fromUtf8(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
+    describeSquare(*PB4, *LB7);
 
     // The square takes the keyboard focus by Tab only: a click marks a number and leaves the
     // focus where it was.
@@ -176,26 +184,31 @@ void TForm10::FormShow(TObject*) {
 void TForm10::S24C(TObject* Sender) {
     FlipTopBottom();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::FlippedTopBottom);
 }
 
 void TForm10::S26C(TObject* Sender) {
     FlipLeftRight();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::FlippedLeftRight);
 }
 
 void TForm10::Sp8C(TObject* Sender) {
     RotateQuarterTurn();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::TurnedQuarter);
 }
 
 void TForm10::Sp9C(TObject* Sender) {
     MirrorMainDiagonal();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::MirroredMainDiagonal);
 }
 
 void TForm10::S10C(TObject* Sender) {
     MirrorAntiDiagonal();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::MirroredAntiDiagonal);
 }
 
 void TForm10::PB4P(TObject*) {
@@ -443,5 +456,5 @@ view::SquareOverlay TForm10::overlay() const {
 
 void TForm10::showAndTell(const std::string& speech) {
     PB4P(PB4);
-    announceFinding(*PB4, QString::fromStdString(speech));
+    announce(*this, QString::fromStdString(speech));
 }
