@@ -3,6 +3,8 @@
 
 #include "tpopupmenu.h"
 
+#include <utility>
+
 TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {}
 
 QAction* TPopupMenu::addItem(const QString& caption, TNotifyEvent onClick) {

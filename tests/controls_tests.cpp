@@ -500,6 +500,59 @@ TEST_F(PaintBoxTest, FailedDrawingInAPaintShowsTheGround) {
     EXPECT_EQ(onScreen().pixel(30, 20), Panel);
 }
 
+// Presses of each button with where they were, a double click as two presses; the context
+// menu asked for by the right button with its place, and by the Menu key and Shift+F10 with none.
+TEST_F(PaintBoxTest, ReportsPressesAndContextMenuRequests) {
+    std::vector<std::vector<int>> presses;
+    std::vector<std::pair<int, int>> menus;
+    box->OnMouseDown = [&](TObject* Sender, TMouseButton Button, int X, int Y) {
+        EXPECT_EQ(Sender, box);
+        presses.push_back({static_cast<int>(Button), X, Y});
+    };
+    box->OnContextPopup = [&](TObject*, int X, int Y) { menus.push_back({X, Y}); };
+
+    const QPoint inWindow = box->mapTo(&window.widget, QPoint(7, 9));
+    QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(1, 2));
+    QTest::mouseClick(window.widget.windowHandle(), Qt::RightButton, {}, inWindow);
+    EXPECT_EQ(
+        presses,
+        (std::vector<std::vector<int>>{
+            {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbMiddle, 1, 2}, {mbRight, 7, 9}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.empty(); }, 5000));
+    EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{7, 9}}));
+
+    QTest::keyClick(box, Qt::Key_Menu);
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{7, 9}, {-1, -1}, {-1, -1}}));
+}
+
+// A key the program handles goes no further; any other goes on to the parent, as if the box
+// took no keys.
+TEST_F(PaintBoxTest, KeysTheProgramLeavesGoOnToTheParent) {
+    struct KeyLog : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+        std::vector<int> keys;
+    } parentKeys;
+    window.widget.installEventFilter(&parentKeys);
+    std::vector<int> seen;
+    box->OnKeyDown = [&](TObject*, int& Key) {
+        seen.push_back(Key);
+        if (Key == Qt::Key_Space)
+            Key = 0;
+    };
+    box->setFocusPolicy(Qt::TabFocus);
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Space, Qt::Key_A}));
+    EXPECT_EQ(parentKeys.keys, std::vector<int>{Qt::Key_A});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors in handlers
 
