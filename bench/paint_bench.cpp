@@ -156,6 +156,22 @@ void PaintSquare(benchmark::State& state) {
     }
 }
 
+// The same drawing as the learner sees it after finding a group: four numbers marked and the
+// verdict under the square.
+void PaintFinding(benchmark::State& state) {
+    const qreal ratio = ratioOf(state);
+    QImage screen = screenImage(ratio);
+    ResetSquare();
+    ShowingPaintBox box(ratio);
+    const view::SquareOverlay overlay{
+        {16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+    for (auto _ : state) {
+        paintSquare(box, OuterHeight, FourColumns, overlay);
+        box.paintEvent(screen);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
 // Prints as usual and keeps each benchmark's CPU times per iteration, one per repetition, so
 // the ratios compare medians, and time spent waiting for the shared machine counts for nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -187,6 +203,7 @@ private:
 BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintFinding)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     // Fonts need a GUI application; the offscreen platform needs no display.
@@ -217,6 +234,10 @@ int main(int argc, char** argv) {
                     "%.2f x the floor; drawing %.1f us, plain %.1f us, floor %.1f us "
                     "(CPU, medians)\n",
                     ratio, *drawing / *plain, *drawing / *floor, *drawing, *plain, *floor);
+        if (const std::optional<double> finding = reporter.median("PaintFinding" + arg))
+            std::printf("device pixel ratio %s: four marks and the verdict %.2f x the plain "
+                        "drawing (goal <= 1.1); %.1f us (CPU, median)\n",
+                        ratio, *finding / *drawing, *finding);
     }
     return 0;
 }

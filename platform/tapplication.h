@@ -37,8 +37,10 @@ public:
     void setTitle(const QString& title);
 
     // What ties the windows to the program's launcher: the class of their X11 WM_CLASS and the
-    // id of the program's desktop entry, which Wayland takes as the app id. Set before the first
-    // form is created; neither changes a caption or the title.
+    // id of the program's desktop entry, which Wayland takes as the app id. The window class is
+    // the application's name as well, which names the folder of the program's own settings
+    // (QStandardPaths::AppConfigLocation). Set before the first form is created; neither changes
+    // a caption or the title.
     void setDesktopIdentity(const QString& windowClass, const QString& desktopEntryId);
 
     // Creates a form owned by the application and points the reference at it. A form that

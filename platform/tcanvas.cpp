@@ -124,6 +124,10 @@ void TCanvas::setPenWidth(int width) {
     penWidth_ = width;
 }
 
+void TCanvas::setPenColor(Color color) {
+    penColor_ = toQColor(color);
+}
+
 void TCanvas::setBrushStyle(view::BrushStyle style) {
     brushStyle_ = style;
     if (style == view::BrushStyle::bsClear)

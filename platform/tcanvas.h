@@ -61,6 +61,7 @@ public:
     void setFontStyle(view::FontStyles style) override;
     void setFontColor(Color color) override;
     void setPenWidth(int width) override;
+    void setPenColor(Color color) override;
     void setBrushStyle(view::BrushStyle style) override;
     void setBrushColor(Color color) override;
 

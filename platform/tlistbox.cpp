@@ -3,6 +3,8 @@
 
 #include "tlistbox.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -83,6 +85,29 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
                                                                const QEvent*) const {
     // One entry stays selected: the user moves the selection but cannot clear it.
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+void TListBox::keyboardSearch(const QString& search) {
+    // Many keyboard and screen-reader users press Space to select: on its own it would jump to
+    // the first entry that begins with a blank. Within a search it is part of the text, as in
+    // "zwei Q".
+    const bool searching =
+        searchTime_.isValid() && searchTime_.elapsed() <= QApplication::keyboardInputInterval();
+    if (search == QStringLiteral(" ") && !searching)
+        return;
+    searchTime_.start();
+    QListWidget::keyboardSearch(search);
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // Qt tells screen readers of the current entry only when it changes, so at start and on
+    // coming back to the window they would hear of the list alone.
+    if (QAccessible::isActive() && currentIndex().isValid()) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(currentRow());
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {

@@ -5,14 +5,17 @@
 
 #include "handlers.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 // A list of text entries, one of which can be selected. OnClick fires for every selection the
 // user makes, with the mouse, with the keyboard (arrows, Home, End, the page keys, typing the
 // start of an entry) or through a screen reader, and for a click on the selected entry; setting
 // ItemIndex from code fires nothing. The current entry, which has the keyboard focus, follows the
-// selection. Once an entry is selected, the user cannot clear the selection. Rows have ItemHeight
-// pixels; with IntegralHeight the list shows whole rows only. Its edge is sunken, 2 pixels wide.
+// selection. Once an entry is selected, the user cannot clear the selection. Space keeps the
+// current entry: it starts no search, and only joins one that has begun. Whenever the list gets
+// the keyboard focus, screen readers hear of the current entry. Rows have ItemHeight pixels; with
+// IntegralHeight the list shows whole rows only. Its edge is sunken, 2 pixels wide.
 class TListBox : public QListWidget {
     Q_OBJECT
 
@@ -29,9 +32,12 @@ public:
 
     TNotifyEvent OnClick;
 
+    void keyboardSearch(const QString& search) override;
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -49,4 +55,6 @@ private:
     // The entry selected last, and how many selections the user has made.
     int lastSelected_ = -1;
     int selections_ = 0;
+    // Since the last key that went into a search.
+    QElapsedTimer searchTime_;
 };

@@ -5,6 +5,10 @@
 
 #include "tbitmap.h"
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -80,4 +84,62 @@ void TPaintBox::fitPicture() {
         picture_ = QImage();
     }
     canvas_->setDeviceSize(QSize(scale.side(width()), scale.side(height())));
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    TMouseButton button = mbLeft;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        break;
+    case Qt::RightButton:
+        button = mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        break;
+    default:
+        TAlignedControl::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (OnMouseDown)
+        runGuarded([&] { OnMouseDown(this, button, at.x(), at.y()); });
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 asks for the context menu as the Menu key does. The X platform makes a context
+    // menu event of the Menu key before the key arrives, and the key then goes to the open menu;
+    // other platforms leave both keys to the control.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        if (OnContextPopup)
+            runGuarded([&] { OnContextPopup(this, -1, -1); });
+        return;
+    }
+    int key = event->key();
+    if (OnKeyDown)
+        runGuarded([&] { OnKeyDown(this, key); });
+    if (key != 0)
+        TAlignedControl::keyPressEvent(event);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* event) {
+    TAlignedControl::focusInEvent(event);
+    fireEvent(OnEnter, this);
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event) {
+    TAlignedControl::focusOutEvent(event);
+    fireEvent(OnExit, this);
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (!OnContextPopup) {
+        event->ignore();
+        return;
+    }
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const int x = byMouse ? event->pos().x() : -1;
+    const int y = byMouse ? event->pos().y() : -1;
+    runGuarded([&] { OnContextPopup(this, x, y); });
 }

@@ -17,6 +17,9 @@
 // paint event, it is shown at once by a synchronous repaint that does not run OnPaint again.
 // The picture and the bitmaps it makes have the box's device pixel ratio, so a drawing is as
 // sharp as the screen.
+//
+// A box that is given a focus policy takes the keyboard focus like any control and reports keys,
+// mouse presses, its focus and requests for its context menu to the program.
 class TPaintBox : public TAlignedControl, public view::PaintSurface {
     Q_OBJECT
 
@@ -30,6 +33,15 @@ public:
     TCanvas& canvas() override;
 
     TNotifyEvent OnPaint;
+    // A press of any mouse button; the second press of a double click is a press of its own.
+    TMouseEvent OnMouseDown;
+    TKeyEvent OnKeyDown;
+    // The box has taken or lost the keyboard focus.
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    // The context menu is asked for: at (X, Y) in the box's pixels by the mouse, or at -1, -1 by
+    // the keyboard (the Menu key, Shift+F10), where the program knows best where it belongs.
+    TContextPopupEvent OnContextPopup;
 
 signals:
     // A new picture has been drawn onto the box, inside a paint event or outside one.
@@ -38,6 +50,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     class BoxCanvas;

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window through Qt's accessibility interface, as a screen reader reads it, on the
-// offscreen platform: the controls' names, and the drawing of the square as a 4 × 4 table whose
-// cells and description follow the user's selections and the symmetry buttons.
+// offscreen platform: the controls' names, the drawing of the square as a 4 × 4 table whose
+// cells and description follow the user's selections and the symmetry buttons, and what the
+// window announces.
 #include "mainwindow.h"
 #include "patterns.h"
 #include "square.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,6 +30,34 @@ namespace {
 QString name(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// The latest announcement of the window: the frame's last child, if it is a notification.
+QAccessibleInterface* latestAnnouncement(QWidget& window) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* last = frame->child(frame->childCount() - 1);
+    return last != nullptr && last->role() == QAccessible::Notification ? last : nullptr;
+}
+
+// What a notification shows on a braille display: the texts of its labels.
+QString brailleText(QAccessibleInterface* notification) {
+    QStringList labels;
+    for (int i = 0; i < notification->childCount(); ++i)
+        if (notification->child(i)->role() == QAccessible::StaticText)
+            labels << notification->child(i)->text(QAccessible::Name);
+    return labels.join(QLatin1Char(' '));
+}
+
+// The square row by row, as the announcements write it: "Reihe 1: 16, 3, 2, 13, Reihe 2: ...".
+QString rowsOf(const Arrangement& square) {
+    QStringList rows;
+    for (int r = 0; r < 4; ++r) {
+        QStringList numbers;
+        for (int c = 0; c < 4; ++c)
+            numbers << QString::number(square[cellIndex(c, r)]);
+        rows << QStringLiteral("Reihe %1: %2").arg(r + 1).arg(numbers.join(QStringLiteral(", ")));
+    }
+    return rows.join(QStringLiteral(", "));
 }
 
 class AccessibilityTest : public testing::Test {
@@ -231,8 +261,6 @@ TEST_F(AccessibilityTest, DescriptionIsComputedFromTheNumbersWhenAsked) {
     EXPECT_EQ(cell(0, 1), QStringLiteral("5, Gruppe 1"));
 }
 
-// Qt hands accessibility events on only while a screen reader is listening, which the offscreen
-// platform never has; so what would be told is read from the announcement itself.
 TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
     // Every drawing announces: after the first paint nothing is left to tell.
     SquareAnnouncement told = announceSquare(*form->PB4);
@@ -291,29 +319,6 @@ TEST_F(AccessibilityTest, EntriesDescribeTheirGroupsAsTheSquareStandsNow) {
     EXPECT_EQ(entry(0).left(26), QStringLiteral("Reihe 1: 13, 8, 12, 1, Rei"));
 }
 
-// The frame's last child tells each new arrangement row by row, and only a new arrangement.
-TEST_F(AccessibilityTest, ANotificationTellsEachNewArrangement) {
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
-    QAccessibleInterface* note = frame->child(frame->childCount() - 1);
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->role(), QAccessible::Notification);
-    EXPECT_EQ(note->parent(), frame);
-    EXPECT_EQ(frame->indexOfChild(note), frame->childCount() - 1);
-    EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("Neue Anordnung"));
-
-    // Mirrored top to bottom, the bottom row comes first.
-    FlipTopBottom();
-    SquareAnnouncement told = announceSquare(*form->PB4);
-    EXPECT_TRUE(told.arrangement);
-    EXPECT_EQ(note->text(QAccessible::Description),
-              QStringLiteral("Reihe 1: 4, 15, 14, 1, Reihe 2: 9, 6, 7, 12, "
-                             "Reihe 3: 5, 10, 11, 8, Reihe 4: 16, 3, 2, 13"));
-    EXPECT_FALSE(announceSquare(*form->PB4).arrangement) << "told twice";
-
-    form->LB7->setItemIndex(5);
-    EXPECT_FALSE(announceSquare(*form->PB4).arrangement) << "a selection is no new arrangement";
-}
-
 // Whoever selects an entry, a screen reader through its toggle included, the square is drawn
 // with it, and the list's keyboard focus goes with it.
 TEST_F(AccessibilityTest, ToggledEntryIsDrawnAndHasTheFocus) {
@@ -346,7 +351,9 @@ TEST_F(AccessibilityTest, EveryPressOfAButtonIsOneOperationAtOnce) {
         EXPECT_EQ(Square, expected) << "press " << press;
         EXPECT_TRUE(shown() == freshDrawing(*form, 1)) << "press " << press;
     }
-    QTest::qWait(200);
+    // A press that Qt would carry out later holds its button down until then.
+    EXPECT_FALSE(form->S8->isDown()) << "a press still to come";
+    QApplication::processEvents();
     EXPECT_EQ(Square, expected) << "a late press";
     EXPECT_EQ(QApplication::focusWidget(), form->LB7);
 }
@@ -404,6 +411,113 @@ TEST_F(AccessibilityTest, ReadingChangesNoPixel) {
     EXPECT_TRUE(shown() == before);
     EXPECT_TRUE(form->PB4->grab().toImage().convertToFormat(QImage::Format_RGB32) == rendered);
     EXPECT_EQ(form->PB4->toolTip(), QString());
+}
+
+// An announcement is a notification whose text is a label inside it, which Orca puts on the
+// braille display; a notification without labels leaves the display blank. Only the latest
+// stands in the window, last, yet each keeps its own text.
+TEST_F(AccessibilityTest, AnAnnouncementIsANotificationWithItsTextAsALabel) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
+    const int controls = frame->childCount();
+    EXPECT_EQ(latestAnnouncement(*form), nullptr) << "nothing told yet";
+    announce(*form, QStringLiteral("Probe eins"));
+    QAccessibleInterface* first = latestAnnouncement(*form);
+    announce(*form, QStringLiteral("Probe zwei"));
+    QAccessibleInterface* second = latestAnnouncement(*form);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    for (QAccessibleInterface* note : {first, second}) {
+        EXPECT_EQ(note->parent(), frame);
+        // Unnamed: a screen reader leaves out a label that says the same as its notification.
+        EXPECT_EQ(note->text(QAccessible::Name), QString());
+        EXPECT_FALSE(note->state().invisible);
+        ASSERT_EQ(note->childCount(), 1);
+        QAccessibleInterface* label = note->child(0);
+        EXPECT_EQ(label->role(), QAccessible::StaticText);
+        EXPECT_EQ(label->parent(), note);
+        EXPECT_EQ(note->indexOfChild(label), 0);
+        EXPECT_FALSE(label->state().invisible);
+    }
+    EXPECT_EQ(brailleText(first), QStringLiteral("Probe eins"));
+    EXPECT_EQ(brailleText(second), QStringLiteral("Probe zwei"));
+    EXPECT_EQ(frame->childCount(), controls + 1);
+    EXPECT_EQ(frame->indexOfChild(second), controls);
+    EXPECT_EQ(frame->indexOfChild(first), -1);
+
+    // A window that was never made to announce has no announcement to show.
+    QWidget plain;
+    announce(plain, QStringLiteral("Probe drei"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&plain);
+    for (int i = 0; i < iface->childCount(); ++i)
+        EXPECT_NE(iface->child(i)->role(), QAccessible::Notification);
+}
+
+// Each operation tells what it did and the arrangement it made, and with a pattern selected the
+// pattern's groups as they now stand; the text is the one of the moment of the operation, however
+// late it is read.
+TEST_F(AccessibilityTest, EachOperationIsAnnouncedAsItWasDoneHoweverLateItIsRead) {
+    click(form->S8);
+    ASSERT_NE(latestAnnouncement(*form), nullptr);
+    EXPECT_EQ(brailleText(latestAnnouncement(*form)),
+              QStringLiteral("Vierteldrehung gegen den Uhrzeigersinn. Neue Anordnung: "
+                             "Reihe 1: 13, 8, 12, 1, Reihe 2: 2, 11, 7, 14, "
+                             "Reihe 3: 3, 10, 6, 15, Reihe 4: 16, 5, 9, 4"));
+
+    QAccessibleInterface* before = latestAnnouncement(*form);
+    clickEntry(3);
+    EXPECT_EQ(latestAnnouncement(*form), before) << "a selection is no operation";
+    QAccessibleActionInterface* rotate =
+        QAccessible::queryAccessibleInterface(form->S8)->actionInterface();
+    std::vector<QAccessibleInterface*> shown;
+    std::vector<QString> expected;
+    for (int press = 0; press < 4; ++press) {
+        rotate->doAction(QAccessibleActionInterface::pressAction());
+        shown.push_back(latestAnnouncement(*form));
+        // The diagonals: group 1 from the top left down, group 2 from the top right down.
+        QStringList main, anti;
+        for (int i = 0; i < 4; ++i) {
+            main << QString::number(Square[cellIndex(i, i)]);
+            anti << QString::number(Square[cellIndex(3 - i, i)]);
+        }
+        expected.push_back(QStringLiteral("Vierteldrehung gegen den Uhrzeigersinn. Neue "
+                                          "Anordnung: %1. zwei Diagonalen: Gruppe 1: %2, Summe "
+                                          "34, Gruppe 2: %3, Summe 34")
+                               .arg(rowsOf(Square), main.join(QStringLiteral(", ")),
+                                    anti.join(QStringLiteral(", "))));
+    }
+    // Read only now, after all four, as a busy screen reader does.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i], nullptr);
+        EXPECT_EQ(brailleText(shown[i]), expected[i]) << "press " << i + 1;
+    }
+    before = latestAnnouncement(*form);
+    form->PB4->repaint();
+    QTest::keyClick(form->LB7, Qt::Key_Down);
+    EXPECT_EQ(latestAnnouncement(*form), before) << "a drawing is no operation";
+}
+
+// Whichever way an operation is started, its announcement names it.
+TEST_F(AccessibilityTest, EachOperationNamesItselfByButtonAndByKey) {
+    const std::vector<std::tuple<TSpeedButton*, Qt::Key, QString>> cases = {
+        {form->S24, Qt::Key_W, QStringLiteral("Spiegelung an der waagrechten Mittellinie")},
+        {form->S26, Qt::Key_S, QStringLiteral("Spiegelung an der senkrechten Mittellinie")},
+        {form->S8, Qt::Key_D, QStringLiteral("Vierteldrehung gegen den Uhrzeigersinn")},
+        {form->S9, Qt::Key_H, QStringLiteral("Spiegelung an der Hauptdiagonale")},
+        {form->S10, Qt::Key_N, QStringLiteral("Spiegelung an der Nebendiagonale")},
+    };
+    for (const auto& [button, key, operation] : cases) {
+        SCOPED_TRACE(operation.toStdString());
+        click(button);
+        ASSERT_NE(latestAnnouncement(*form), nullptr);
+        EXPECT_EQ(brailleText(latestAnnouncement(*form)),
+                  operation + QStringLiteral(". Neue Anordnung: ") + rowsOf(Square));
+        QAccessibleInterface* byButton = latestAnnouncement(*form);
+        QTest::keyClick(form->LB7, key, Qt::AltModifier);
+        EXPECT_NE(latestAnnouncement(*form), byButton);
+        EXPECT_EQ(brailleText(latestAnnouncement(*form)),
+                  operation + QStringLiteral(". Neue Anordnung: ") + rowsOf(Square));
+    }
 }
 
 } // namespace

@@ -166,6 +166,36 @@ TEST_F(ListBoxTest, TypingSelectsTheNextEntryThatBeginsWithTheLettersTyped) {
     }
 }
 
+// Space is how many keyboard and screen-reader users select: it keeps the current entry instead
+// of searching for the entry that begins with a blank, yet belongs to a search that has begun.
+TEST_F(ListBoxTest, SpaceKeepsTheCurrentEntryAndJoinsASearchBegun) {
+    list->clear();
+    list->addItems(
+        {" ", "vier Spalten", "vier Reihen", "zwei Diagonalen", "zwei Quadraten", "vier Quadrate"});
+    struct Case {
+        int start;
+        const char* letters;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {3, " ", {}},          {0, " ", {}},   {2, "  ", {}},
+        {1, "zwei q", {3, 4}}, // "zwei q" is "zwei Quadraten", where "zweiq" would be nothing
+        {4, "vier r", {5, 2}}, {4, "z ", {3}}, // after "z", the blank is part of the search: "z "
+                                               // begins no entry
+    };
+    KeyboardSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start << " typing '" << c.letters << "'");
+        list->setItemIndex(c.start);
+        clicks.clear();
+        search.startWith(list, c.letters[0]);
+        for (const char* letter = c.letters + 1; *letter != '\0'; ++letter)
+            search.add(list, *letter);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(list->ItemIndex(), c.clicks.empty() ? c.start : c.clicks.back());
+    }
+}
+
 TEST_F(ListBoxTest, KeyThatDoesNotMoveTheSelectionRaisesNothing) {
     for (const auto& [start, key] :
          {std::pair{0, Qt::Key_Up}, std::pair{17, Qt::Key_Down}, std::pair{0, Qt::Key_Home}}) {
@@ -470,6 +500,59 @@ TEST_F(PaintBoxTest, FailedDrawingInAPaintShowsTheGround) {
     box->OnPaint = [](TObject*) { throw std::runtime_error("kein Zeichenkontext"); };
     EXPECT_EQ(answerErrorBoxes([&] { box->repaint(); }).size(), 1u);
     EXPECT_EQ(onScreen().pixel(30, 20), Panel);
+}
+
+// Presses of each button with where they were, a double click as two presses; the context
+// menu asked for by the right button with its place, and by the Menu key and Shift+F10 with none.
+TEST_F(PaintBoxTest, ReportsPressesAndContextMenuRequests) {
+    std::vector<std::vector<int>> presses;
+    std::vector<std::pair<int, int>> menus;
+    box->OnMouseDown = [&](TObject* Sender, TMouseButton Button, int X, int Y) {
+        EXPECT_EQ(Sender, box);
+        presses.push_back({static_cast<int>(Button), X, Y});
+    };
+    box->OnContextPopup = [&](TObject*, int X, int Y) { menus.push_back({X, Y}); };
+
+    const QPoint inWindow = box->mapTo(&window.widget, QPoint(7, 9));
+    QTest::mouseClick(window.widget.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(1, 2));
+    QTest::mouseClick(window.widget.windowHandle(), Qt::RightButton, {}, inWindow);
+    EXPECT_EQ(
+        presses,
+        (std::vector<std::vector<int>>{
+            {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbMiddle, 1, 2}, {mbRight, 7, 9}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.empty(); }, 5000));
+    EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{7, 9}}));
+
+    QTest::keyClick(box, Qt::Key_Menu);
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{7, 9}, {-1, -1}, {-1, -1}}));
+}
+
+// A key the program handles goes no further; any other goes on to the parent, as if the box
+// took no keys.
+TEST_F(PaintBoxTest, KeysTheProgramLeavesGoOnToTheParent) {
+    struct KeyLog : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+        std::vector<int> keys;
+    } parentKeys;
+    window.widget.installEventFilter(&parentKeys);
+    std::vector<int> seen;
+    box->OnKeyDown = [&](TObject*, int& Key) {
+        seen.push_back(Key);
+        if (Key == Qt::Key_Space)
+            Key = 0;
+    };
+    box->setFocusPolicy(Qt::TabFocus);
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Space, Qt::Key_A}));
+    EXPECT_EQ(parentKeys.keys, std::vector<int>{Qt::Key_A});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -300,3 +300,122 @@ TEST(Failure, WhenTheBitmapCannotBeMadeNothingIsDrawn) {
 }
 
 } // namespace
+
+namespace overlay {
+
+using recording::Figure;
+
+// The figures of one paint with the overlay onto a 695 × 695 box.
+std::vector<Figure> paintWith(int outerHeight, const view::SquareOverlay& overlay,
+                              int textHeight = 65) {
+    ResetSquare();
+    recording::PaintSurface box(695, 695);
+    box.log.textHeight = textHeight;
+    paintSquare(box, outerHeight, 1, overlay);
+    return recording::figures(box.log);
+}
+
+// Whether the first figure's corners lie strictly inside the second's.
+bool inside(const std::vector<int>& inner, const std::vector<int>& outer) {
+    return inner[0] > outer[0] && inner[1] > outer[1] && inner[2] < outer[2] && inner[3] < outer[3];
+}
+
+// At Hw 724 the cells are 134 pixels and the grid starts at 79: the marks of 16 (cell 0, 0) and
+// of 1 (cell 3, 3), and the focus on 10 (cell 1, 1), each a frame inside its cell drawn before
+// the cell's number, so the number stays whole. Every other outline is the plain black 2-pixel
+// one.
+TEST(Overlay, MarksAndFocusAreFramesInsideTheirCellsUnderTheNumber) {
+    const std::vector<Figure> drawn = paintWith(724, {{16, 1}, view::CellPosition{1, 1}, ""});
+    const auto cellOf = [](int c, int r) {
+        return std::vector<int>{79 + 134 * c, 79 + 134 * r, 79 + 134 * c + 135, 79 + 134 * r + 135};
+    };
+    std::vector<std::pair<std::vector<int>, int>> frames;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Figure& figure = drawn[i];
+        if (figure.kind != Figure::Kind::Rectangle)
+            continue;
+        if (figure.penColor == 0 && figure.penWidth == 2 && figure.behind != std::nullopt &&
+            figure.at[2] - figure.at[0] == 135)
+            continue; // a cell's own outline, filled: four columns colour every cell
+        SCOPED_TRACE(testing::PrintToString(figure));
+        EXPECT_EQ(figure.behind, std::nullopt) << "a frame hides the fill";
+        frames.push_back({figure.at, figure.penColor});
+        // The next figure is the number of the same cell.
+        ASSERT_LT(i + 1, drawn.size());
+        EXPECT_EQ(drawn[i + 1].kind, Figure::Kind::Text);
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(inside(frames[0].first, cellOf(0, 0)));
+    EXPECT_EQ(frames[0].second, static_cast<int>(view::MarkColor));
+    EXPECT_TRUE(inside(frames[1].first, cellOf(1, 1)));
+    EXPECT_EQ(frames[1].second, static_cast<int>(view::FocusColor));
+    EXPECT_TRUE(inside(frames[2].first, cellOf(3, 3)));
+    EXPECT_EQ(frames[2].second, static_cast<int>(view::MarkColor));
+
+    for (const Figure& figure : drawn) {
+        if (figure.kind == Figure::Kind::Rectangle && figure.at[2] - figure.at[0] == 135) {
+            EXPECT_EQ(figure.penColor, 0) << testing::PrintToString(figure);
+            EXPECT_EQ(figure.penWidth, 2) << testing::PrintToString(figure);
+        }
+    }
+}
+
+// The mark is thick, and on a marked focus cell the focus frame lies inside the mark, so both
+// are seen.
+TEST(Overlay, FocusOnAMarkedCellLiesInsideTheMark) {
+    const std::vector<Figure> drawn = paintWith(724, {{10}, view::CellPosition{1, 1}, ""});
+    std::vector<Figure> frames;
+    for (const Figure& figure : drawn)
+        if (figure.kind == Figure::Kind::Rectangle && figure.at[2] - figure.at[0] < 135)
+            frames.push_back(figure);
+    ASSERT_EQ(frames.size(), 2u);
+    const Figure& mark = frames[0];
+    const Figure& focus = frames[1];
+    EXPECT_GE(mark.penWidth, 3);
+    EXPECT_GT(mark.penWidth, focus.penWidth);
+    // The focus frame starts where the mark's pen has ended, with room between them.
+    EXPECT_GT(focus.at[0], mark.at[0] + mark.penWidth);
+    EXPECT_LT(focus.at[2], mark.at[2] - mark.penWidth);
+}
+
+// The line of text stays inside the box at every cell size: centred in the free margin under
+// the grid while it fits there, else at the box's bottom edge on a white ground of its own.
+TEST(Overlay, TextStaysInsideTheBoxUnderTheGridOrOnAGroundOfItsOwn) {
+    struct Case {
+        int outerHeight;
+        int textHeight;
+        bool underGrid;
+    };
+    const std::vector<Case> cases = {
+        {724, 65, true},  {724, 19, true}, {695, 65, true},  {500, 65, true},
+        {800, 65, false}, {800, 19, true}, {900, 19, false}, {1200, 19, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Hw " << c.outerHeight << ", text " << c.textHeight);
+        const std::vector<Figure> drawn =
+            paintWith(c.outerHeight, {{}, std::nullopt, "16 + 3 = 19"}, c.textHeight);
+        ASSERT_FALSE(drawn.empty());
+        const Figure& text = drawn.back();
+        ASSERT_EQ(text.text, "16 + 3 = 19");
+        const int cell = view::cellSizeForOuterHeight(c.outerHeight);
+        const int gridEnd = (695 - 4 * cell) / 2 + 4 * cell + 1;
+        const int y = text.at[1];
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + c.textHeight, 695);
+        EXPECT_EQ(text.font->size, view::OverlayFontSize);
+        EXPECT_EQ(text.font->style, 0);
+        if (c.underGrid) {
+            EXPECT_GE(y, gridEnd);
+            // As far from the grid as from the box's edge, to the pixel.
+            EXPECT_LE(std::abs((y - gridEnd) - (695 - y - c.textHeight)), 1);
+            EXPECT_EQ(text.behind, std::nullopt);
+        } else {
+            EXPECT_LT(y, gridEnd);
+            EXPECT_EQ(text.behind, 0xFFFFFF);
+        }
+        // Centred across the box; the recording's texts are 71 pixels wide.
+        EXPECT_EQ(text.at[0], (695 - 71) / 2);
+    }
+}
+
+} // namespace overlay

@@ -2,12 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot.png: the program's window with its frame, "zwei Diagonalen" selected,
-# under a private Xvfb with openbox.
+# under a private Xvfb with openbox. With --finding it makes docs/finding.png instead: the same
+# window after the learner has found the group in the square's centre, 10 + 11 + 6 + 7, with a
+# home of its own so that no progress of the caller's is read or changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # --build DIR uses an existing build folder instead of the release preset's.
 build=build/release
+finding=
+if [[ ${1:-} == --finding ]]; then
+    finding=1
+    shift
+fi
 if [[ ${1:-} == --build ]]; then
     build=$2
     shift 2
@@ -20,25 +27,43 @@ program=$build/window/magisches-quadrat
 grab=$build/tests/e2e_grab
 
 source tests/e2e/xsession.sh
+home=$(mktemp -d)
 cleanup() {
     stop_program
     stop_x
+    rm -rf "$home"
 }
 trap cleanup EXIT
 start_x --wm
 
-"$program" </dev/null >/dev/null 2>&1 &
+HOME="$home" XDG_CONFIG_HOME="$home/.config" "$program" </dev/null >/dev/null 2>&1 &
 program_pid=$!
 window=$(find_window)
 window_geometry "$window"
 
 read -r x y <<<"$(entry_xy 3)"
 click_at "$x" "$y"
+output=docs/screenshot.png
+if [[ -n $finding ]]; then
+    output=docs/finding.png
+    # The cell size of the outer height, Hw × 37 / 200 rounded half to even; the paint box
+    # stands at x 313 of the client area, 695 pixels square.
+    outer=$((client_h + frame_top + frame_bottom))
+    cell=$((outer * 37 / 200))
+    rest=$((outer * 37 % 200))
+    if ((rest > 100 || (rest == 100 && cell % 2 == 1))); then cell=$((cell + 1)); fi
+    grid=$(((695 - 4 * cell) / 2))
+    for place in "1 1" "2 1" "1 2" "2 2"; do
+        read -r column row <<<"$place"
+        click_at $((client_x + 313 + grid + column * cell + cell / 2)) \
+            $((client_y + grid + row * cell + cell / 2))
+    done
+fi
 # Away from the controls, so no button shows its hover edge; then the repaint settles.
 xdotool mousemove --sync 0 0
 sleep 1
 
 mkdir -p docs
-"$grab" png docs/screenshot.png $((client_x - frame_left)) $((client_y - frame_top)) \
+"$grab" png "$output" $((client_x - frame_left)) $((client_y - frame_top)) \
     $((client_w + frame_left + frame_right)) $((client_h + frame_top + frame_bottom))
-echo "wrote docs/screenshot.png"
+echo "wrote $output"

@@ -93,4 +93,12 @@ std::string entryDescription(const Arrangement& square, SumPattern pattern) {
     return text;
 }
 
+std::string operationAnnouncement(std::string_view operation, const Arrangement& square,
+                                  SumPattern pattern) {
+    std::string text = std::string(operation) + ". Neue Anordnung: " + arrangementText(square);
+    if (!groupSums(square, pattern).empty())
+        text += ". " + std::string(patternText(pattern)) + ": " + entryDescription(square, pattern);
+    return text;
+}
+
 } // namespace view

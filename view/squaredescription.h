@@ -7,6 +7,7 @@
 #include "square.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a screen reader says about the drawing of the square, so that the highlighted groups can
@@ -31,5 +32,12 @@ std::string arrangementText(const Arrangement& square);
 // its numbers in reading order and their sum, "Gruppe 1: 16, 5, 9, 4, Summe 34, Gruppe 2: ...";
 // for an entry that highlights nothing, the arrangement row by row.
 std::string entryDescription(const Arrangement& square, SumPattern pattern);
+
+// What a symmetry operation did, told as it is done: the operation, the new arrangement row by
+// row and, while a pattern is selected, its groups as they stand now: "Vierteldrehung gegen den
+// Uhrzeigersinn. Neue Anordnung: Reihe 1: 13, 8, 12, 1, ... Reihe 4: 16, 5, 9, 4. zwei
+// Diagonalen: Gruppe 1: 13, 11, 6, 4, Summe 34, Gruppe 2: ...".
+std::string operationAnnouncement(std::string_view operation, const Arrangement& square,
+                                  SumPattern pattern);
 
 } // namespace view

@@ -52,9 +52,69 @@ std::optional<CellPosition> GridGeometry::cellAt(int x, int y) const {
     return CellPosition{std::min(dx / cellSize_, 3), std::min(dy / cellSize_, 3)};
 }
 
+CellFrames cellFrames(int cellSize) {
+    CellFrames frames;
+    // Two pixels of fill between the cell's outline, 2 pixels wide, and the mark.
+    frames.markInset = 4;
+    frames.markWidth = std::max(3, cellSize / 16);
+    frames.focusInset = frames.markInset + frames.markWidth + 3;
+    frames.focusWidth = 2;
+    return frames;
+}
+
+TextPlace overlayTextPlace(const GridGeometry& grid, int width, int height, int textWidth,
+                           int textHeight) {
+    TextPlace place;
+    place.x = std::max(0, (width - textWidth) / 2);
+    const int gridEnd = grid.top() + 4 * grid.cellSize() + 1;
+    const int free = height - gridEnd;
+    if (free >= textHeight) {
+        place.y = gridEnd + (free - textHeight) / 2;
+    } else {
+        place.y = height - textHeight;
+        place.overGrid = true;
+    }
+    return place;
+}
+
 } // namespace view
 
-void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern) {
+namespace {
+
+// A frame of the given pen inside the cell's figure, brush clear; the pen is black and 2 pixels
+// wide again afterwards, as the cells' outlines need it.
+void drawCellFrame(view::Canvas& canvas, const view::CellRect& cell, int inset, int width,
+                   Color color) {
+    canvas.setPenColor(color);
+    canvas.setPenWidth(width);
+    canvas.Rectangle(cell.x1 + inset, cell.y1 + inset, cell.x2 - inset, cell.y2 - inset);
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(2);
+}
+
+bool isMarked(const view::SquareOverlay& overlay, std::uint8_t number) {
+    return std::find(overlay.marked.begin(), overlay.marked.end(), number) != overlay.marked.end();
+}
+
+void drawOverlayText(view::Canvas& canvas, const view::GridGeometry& grid, int width, int height,
+                     const std::string& text) {
+    canvas.setFontSize(view::OverlayFontSize);
+    canvas.setFontStyle(0);
+    canvas.setFontColor(clBlack);
+    const view::TextPlace place = view::overlayTextPlace(
+        grid, width, height, canvas.TextWidth(text), canvas.TextHeight(text));
+    // Over the grid the text needs a ground of its own to stay readable.
+    if (place.overGrid)
+        canvas.setBrushColor(clWhite);
+    else
+        canvas.setBrushStyle(view::BrushStyle::bsClear);
+    canvas.TextOut(place.x, place.y, text);
+}
+
+} // namespace
+
+void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern,
+                 const view::SquareOverlay& overlay) {
     const int width = paintBox.width();
     const int height = paintBox.height();
 
@@ -72,6 +132,7 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
     canvas.setFontColor(clBlack);
 
     const view::GridGeometry grid(width, height, CellSize);
+    const view::CellFrames frames = view::cellFrames(CellSize);
     canvas.setPenWidth(2);
 
     for (int c = 0; c < 4; ++c) {
@@ -85,15 +146,24 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
                 canvas.setBrushColor(PatternColors[*slot]);
             canvas.Rectangle(cell.x1, cell.y1, cell.x2, cell.y2);
 
-            const std::string text = std::to_string(CellValue(c, r));
+            const std::uint8_t number = CellValue(c, r);
+            const std::string text = std::to_string(number);
             // A clear brush again, so the number has no background box over the fill.
             canvas.setBrushStyle(view::BrushStyle::bsClear);
+            // The frames under the number, which stays whole over them.
+            if (isMarked(overlay, number))
+                drawCellFrame(canvas, cell, frames.markInset, frames.markWidth, view::MarkColor);
+            if (overlay.focus == view::CellPosition{c, r})
+                drawCellFrame(canvas, cell, frames.focusInset, frames.focusWidth, view::FocusColor);
             const int textHeight = canvas.TextHeight(text);
             const int textWidth = canvas.TextWidth(text);
             canvas.TextOut(left + CellSize / 2 - textWidth / 2, top + CellSize / 2 - textHeight / 2,
                            text);
         }
     }
+
+    if (!overlay.text.empty())
+        drawOverlayText(canvas, grid, width, height, overlay.text);
 
     paintBox.canvas().Draw(0, 0, *bitmap);
     bitmap.reset();

@@ -6,7 +6,10 @@
 #include "patterns.h"
 #include "surface.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The edge of one cell in pixels, also the distance between grid lines. Recomputed by every
 // paintSquare before any use; 124 until the first one.
@@ -61,9 +64,50 @@ private:
     int cellSize_;
 };
 
+// What the learner's work adds to the drawing: a mark on each marked number's cell, a frame
+// on the cell with the keyboard focus, and a line of text under the grid. Marks belong to
+// numbers, so they stay with them wherever an operation puts them. An empty overlay adds
+// nothing: the drawing is then the plain square.
+struct SquareOverlay {
+    // Numbers 1 to 16.
+    std::vector<std::uint8_t> marked;
+    std::optional<CellPosition> focus;
+    // UTF-8; one line.
+    std::string text;
+};
+
+// A dark red: none of the pattern colours, and at least 3:1 in contrast against each of them
+// and against white, so a mark reads on every fill.
+inline constexpr Color MarkColor = 0x000080;
+inline constexpr Color FocusColor = clBlack;
+// The text under the grid: smaller than the numbers, and plain.
+inline constexpr int OverlayFontSize = 14;
+
+// Where the overlay's figures go in a cell, for a cell size: the mark a thick frame a little
+// inside the outline, so some of the fill shows between them, and the focus frame inside the
+// mark, so the two can be told apart on one cell.
+struct CellFrames {
+    int markInset = 0;
+    int markWidth = 0;
+    int focusInset = 0;
+    int focusWidth = 0;
+};
+CellFrames cellFrames(int cellSize);
+
+// Where the line of text stands: centred in the free margin under the grid; where the grid
+// leaves too little room, at the box's bottom edge, over the grid on a white ground.
+struct TextPlace {
+    int x = 0;
+    int y = 0;
+    bool overGrid = false;
+};
+TextPlace overlayTextPlace(const GridGeometry& grid, int width, int height, int textWidth,
+                           int textHeight);
+
 } // namespace view
 
 // Draws the whole square afresh into an off-screen bitmap of the paint box's size and copies
 // it onto the paint box in one step. A surface operation that throws ends the call there:
 // nothing reaches the paint box and the bitmap is released.
-void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern);
+void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern pattern,
+                 const view::SquareOverlay& overlay = {});

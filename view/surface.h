@@ -31,6 +31,8 @@ public:
     virtual void setFontStyle(FontStyles style) = 0;
     virtual void setFontColor(Color color) = 0;
     virtual void setPenWidth(int width) = 0;
+    // The colour of later rectangle outlines; black until set.
+    virtual void setPenColor(Color color) = 0;
     // bsClear also sets the brush colour to white.
     virtual void setBrushStyle(BrushStyle style) = 0;
     // A clear brush becomes solid.

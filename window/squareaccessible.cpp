@@ -3,21 +3,27 @@
 
 #include "squareaccessible.h"
 
+#include "findtexts.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
-#include "texts.h"
-#include "tform10.h"
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QPointer>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <utility>
 
 namespace {
 
 constexpr int Side = 4;
+
+// How many announcements stay readable after a newer one has taken their place in the frame: a
+// screen reader that gets to a shown event late still reads that event's own text.
+constexpr std::size_t KeptAnnouncements = 8;
 
 class SquareTable;
 
@@ -61,18 +67,17 @@ private:
     int column_;
 };
 
-// What the drawing says: the sixteen cell texts, row by row, the description, and the
-// arrangement that it shows.
+// What the drawing says: the sixteen cell texts, row by row, and the description.
 struct Reading {
     std::array<QString, Side * Side> cells;
     QString description;
-    Arrangement square{};
 };
 
 // The paint box of the main window as a read-only table; nothing in it can be selected.
 class SquareTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit SquareTable(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Table) {
+    SquareTable(TPaintBox& drawing, TListBox& patterns)
+        : QAccessibleWidget(&drawing, QAccessible::Table), patterns_(&patterns) {
         for (int index = 0; index < Side * Side; ++index)
             cellIds_[index] = QAccessible::registerAccessibleInterface(
                 new SquareCell(*this, index / Side, index % Side));
@@ -86,8 +91,8 @@ public:
     SquareTable(const SquareTable&) = delete;
     SquareTable& operator=(const SquareTable&) = delete;
 
-    // The window is gone while its controls are being destroyed.
-    bool isValid() const override { return QAccessibleWidget::isValid() && form() != nullptr; }
+    // The list is gone while the window's controls are being destroyed.
+    bool isValid() const override { return QAccessibleWidget::isValid() && patterns_ != nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && isValid())
@@ -111,8 +116,6 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (form() == nullptr)
-            return nullptr;
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const std::optional<view::CellPosition> cell =
             view::GridGeometry(widget()->width(), widget()->height(), CellSize)
@@ -157,13 +160,31 @@ public:
     QString cellText(int row, int column) const {
         if (!isValid())
             return {};
+        if (const std::optional<FindingState> state = finding(); state && state->focus)
+            return QString::fromStdString(view::cellSpeech(Square, state->marking, column, row));
         return QString::fromStdString(view::cellText(Square, pattern(), column, row));
+    }
+
+    QAccessible::State cellState(int row, int column) const {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (const std::optional<FindingState> now = finding()) {
+            state.focusable = true;
+            state.focused = now->focus == view::CellPosition{column, row};
+        }
+        return state;
+    }
+
+    void setFinding(std::function<FindingState()> state) { finding_ = std::move(state); }
+
+    std::optional<FindingState> finding() const {
+        if (!finding_ || !isValid())
+            return std::nullopt;
+        return finding_();
     }
 
     // On the screen, where the last drawing put the cell.
     QRect cellRect(int row, int column) const {
-        if (form() == nullptr)
-            return {};
         const view::CellRect cell =
             view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(column, row);
         return QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2 - 1, cell.y2 - 1))
@@ -198,65 +219,99 @@ public:
             QAccessibleEvent changed(widget(), QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
-        told.arrangement = before && before->square != now.square;
         describeEntries();
         return told;
     }
 
 private:
-    // Looked up at every use rather than kept: the table outlives the window's destructor.
-    TForm10* form() const { return qobject_cast<TForm10*>(widget()->window()); }
-
-    SumPattern pattern() const { return form()->LB7->ItemIndex(); }
+    SumPattern pattern() const { return patterns_->ItemIndex(); }
 
     Reading reading() const {
         Reading now;
         for (int index = 0; index < Side * Side; ++index)
             now.cells[index] = cellText(index / Side, index % Side);
         now.description = QString::fromStdString(view::patternDescription(Square, pattern()));
-        now.square = Square;
         return now;
     }
 
-    // An entry that says the same as before is left alone. Qt would send a changed description
-    // with the object in place of the text, which Orca cannot speak, so no event is sent: screen
-    // readers read an entry's description afresh as it gets the focus.
+    // The one place where the entries' texts for screen readers are set. An entry that says the
+    // same as before is left alone. Qt would send a changed description with the object in place
+    // of the text, which Orca cannot speak, so no event is sent: screen readers read an entry's
+    // description afresh as it gets the focus.
     void describeEntries() const {
-        TListBox& list = *form()->LB7;
-        for (int index = 0; index < list.count(); ++index)
-            list.item(index)->setData(
+        for (int index = 0; index < patterns_->count(); ++index)
+            patterns_->item(index)->setData(
                 Qt::AccessibleDescriptionRole,
                 QString::fromStdString(view::entryDescription(Square, index)));
     }
 
+    QPointer<TListBox> patterns_;
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
+    std::function<FindingState()> finding_;
 };
 
-// Shown to screen readers after each new arrangement: "Neue Anordnung" and the arrangement row by
-// row. It belongs to Qt's accessibility cache; the frame removes it from there.
-class ArrangementNotification : public QAccessibleInterface {
+// The text of an announcement, as the label that screen readers put on the braille display.
+class AnnouncementText : public QAccessibleInterface {
 public:
-    explicit ArrangementNotification(QAccessibleWidget& frame) : frame_(frame) {}
+    AnnouncementText(QAccessibleInterface& notification, QString text)
+        : notification_(notification), text_(std::move(text)) {}
+
+    bool isValid() const override { return notification_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return notification_.window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return &notification_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Nothing on the screen: the window shows what it tells.
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QAccessibleInterface& notification_;
+    const QString text_;
+};
+
+// One announcement: a notification without a name of its own, so that screen readers speak and
+// show only its text. It and its text belong to Qt's accessibility cache; the frame removes the
+// announcement from there, and the announcement its text.
+class Announcement : public QAccessibleInterface {
+public:
+    Announcement(QAccessibleWidget& frame, const QString& text)
+        : frame_(frame),
+          textId_(QAccessible::registerAccessibleInterface(new AnnouncementText(*this, text))) {}
+
+    ~Announcement() override { QAccessible::deleteAccessibleInterface(textId_); }
+
+    Announcement(const Announcement&) = delete;
+    Announcement& operator=(const Announcement&) = delete;
 
     bool isValid() const override { return frame_.isValid(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return frame_.window(); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &frame_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return QString::fromUtf8(texts::accessible::NewArrangement);
-        if (t == QAccessible::Description)
-            return QString::fromStdString(view::arrangementText(Square));
-        return {};
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::accessibleInterface(textId_) : nullptr;
     }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == QAccessible::accessibleInterface(textId_) ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
     void setText(QAccessible::Text, const QString&) override {}
-    // Nothing on the screen: the drawing shows what it tells.
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
@@ -267,41 +322,59 @@ public:
 
 private:
     QAccessibleWidget& frame_;
+    QAccessible::Id textId_;
 };
 
-// The main window: a frame whose children are its controls and, last, the notification.
-class MainWindowFrame : public QAccessibleWidget {
+// The main window: a frame whose children are its controls and, last, the latest announcement.
+class AnnouncingFrame : public QAccessibleWidget {
 public:
-    explicit MainWindowFrame(TForm10* form)
-        : QAccessibleWidget(form, QAccessible::Window),
-          notificationId_(
-              QAccessible::registerAccessibleInterface(new ArrangementNotification(*this))) {}
+    explicit AnnouncingFrame(QWidget& window) : QAccessibleWidget(&window, QAccessible::Window) {}
 
-    ~MainWindowFrame() override { QAccessible::deleteAccessibleInterface(notificationId_); }
+    ~AnnouncingFrame() override {
+        for (const QAccessible::Id id : announcements_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 
-    MainWindowFrame(const MainWindowFrame&) = delete;
-    MainWindowFrame& operator=(const MainWindowFrame&) = delete;
+    AnnouncingFrame(const AnnouncingFrame&) = delete;
+    AnnouncingFrame& operator=(const AnnouncingFrame&) = delete;
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (announcements_.empty() ? 0 : 1);
+    }
 
     QAccessibleInterface* child(int index) const override {
-        if (index == QAccessibleWidget::childCount())
-            return notification();
+        if (!announcements_.empty() && index == QAccessibleWidget::childCount())
+            return latest();
         return QAccessibleWidget::child(index);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child != nullptr && child == notification())
+        if (child != nullptr && child == latest())
             return QAccessibleWidget::childCount();
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    QAccessibleInterface* notification() const {
-        return QAccessible::accessibleInterface(notificationId_);
+    void announce(const QString& text) {
+        announcements_.push_back(
+            QAccessible::registerAccessibleInterface(new Announcement(*this, text)));
+        if (announcements_.size() > KeptAnnouncements) {
+            QAccessible::deleteAccessibleInterface(announcements_.front());
+            announcements_.pop_front();
+        }
+        QAccessibleEvent created(latest(), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+        QAccessibleEvent shown(latest(), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 
 private:
-    QAccessible::Id notificationId_;
+    QAccessibleInterface* latest() const {
+        return announcements_.empty() ? nullptr
+                                      : QAccessible::accessibleInterface(announcements_.back());
+    }
+
+    // The oldest first; only the last is the frame's child.
+    std::deque<QAccessible::Id> announcements_;
 };
 
 bool SquareCell::isValid() const {
@@ -323,37 +396,50 @@ QRect SquareCell::rect() const {
     return table_.cellRect(row_, column_);
 }
 QAccessible::State SquareCell::state() const {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-}
-
-// Only the main window and its paint box; any other object gets its own interface.
-QAccessibleInterface* mainWindowFactory(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm10*>(object))
-        return new MainWindowFrame(form);
-    auto* box = qobject_cast<TPaintBox*>(object);
-    if (box == nullptr || qobject_cast<TForm10*>(box->window()) == nullptr)
-        return nullptr;
-    return new SquareTable(box);
+    return table_.cellState(row_, column_);
 }
 
 } // namespace
 
-void installSquareAccessibility() {
-    QAccessible::installFactory(mainWindowFactory);
+void describeWindow(QWidget& window) {
+    QAccessible::registerAccessibleInterface(new AnnouncingFrame(window));
 }
 
-SquareAnnouncement announceSquare(TPaintBox& box) {
-    auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&box));
-    if (table == nullptr)
-        return {};
-    const SquareAnnouncement told = table->announceChanges();
-    auto* frame =
-        dynamic_cast<MainWindowFrame*>(QAccessible::queryAccessibleInterface(box.window()));
-    if (told.arrangement && frame != nullptr) {
-        QAccessibleEvent shown(frame->notification(), QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
-    return told;
+void announce(QWidget& window, const QString& text) {
+    if (auto* frame =
+            dynamic_cast<AnnouncingFrame*>(QAccessible::queryAccessibleInterface(&window)))
+        frame->announce(text);
+}
+
+void describeSquare(TPaintBox& drawing, TListBox& patterns) {
+    QAccessible::registerAccessibleInterface(new SquareTable(drawing, patterns));
+}
+
+SquareAnnouncement announceSquare(TPaintBox& drawing) {
+    auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&drawing));
+    return table != nullptr ? table->announceChanges() : SquareAnnouncement{};
+}
+
+void describeFinding(TPaintBox& drawing, std::function<FindingState()> state) {
+    if (auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&drawing)))
+        table->setFinding(std::move(state));
+}
+
+void focusSquareCell(TPaintBox& drawing) {
+    const QPointer<TPaintBox> box(&drawing);
+    QMetaObject::invokeMethod(
+        &drawing,
+        [box] {
+            auto* table =
+                dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(box.data()));
+            if (table == nullptr)
+                return;
+            const std::optional<FindingState> state = table->finding();
+            if (!state || !state->focus)
+                return;
+            QAccessibleEvent focused(table->cellAt(state->focus->row, state->focus->column),
+                                     QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
 }

@@ -33,8 +33,13 @@ inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
 inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
 // The blank entry, which shows a single space.
 inline constexpr char BlankEntry[] = "kein Summenmuster";
-// What screen readers hear after a symmetry operation, before the arrangement row by row.
-inline constexpr char NewArrangement[] = "Neue Anordnung";
+
+// What screen readers hear that each symmetry operation has done.
+inline constexpr char FlippedTopBottom[] = "Spiegelung an der waagrechten Mittellinie";
+inline constexpr char FlippedLeftRight[] = "Spiegelung an der senkrechten Mittellinie";
+inline constexpr char TurnedQuarter[] = "Vierteldrehung gegen den Uhrzeigersinn";
+inline constexpr char MirroredMainDiagonal[] = "Spiegelung an der Hauptdiagonale";
+inline constexpr char MirroredAntiDiagonal[] = "Spiegelung an der Nebendiagonale";
 
 } // namespace accessible
 
@@ -51,5 +56,29 @@ inline constexpr char MirrorMainDiagonal[] = "Alt+H";
 inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 
 } // namespace shortcuts
+
+// Finding the groups oneself: the square's context menu, its question and what the window says
+// when the kept progress cannot be used. A %1 stands where a file name goes.
+namespace finding {
+
+inline constexpr char ShowFound[] = "Gefundene Gruppen zeigen";
+inline constexpr char ShowAll[] = "Alle 86 Gruppen zeigen";
+inline constexpr char Restart[] = "Neu beginnen";
+inline constexpr char NextGroup[] = "Nächste Gruppe";
+inline constexpr char PreviousGroup[] = "Vorige Gruppe";
+inline constexpr char EndReview[] = "Durchsicht beenden";
+inline constexpr char RestartQuestion[] = "Alle gefundenen Gruppen vergessen und neu beginnen?";
+inline constexpr char DamagedNotice[] =
+    "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
+    "Das Finden beginnt neu.";
+inline constexpr char ProgressLocked[] =
+    "Der gespeicherte Fortschritt ist von einem anderen Fenster gesperrt.";
+inline constexpr char ProgressNotSaved[] = "Der Fortschritt kann nicht gespeichert werden.";
+inline constexpr char ProgressNotCleared[] =
+    "Der gespeicherte Fortschritt kann nicht gelöscht werden.";
+inline constexpr char ProgressNotSetAside[] =
+    "Der gespeicherte Fortschritt ist beschädigt und kann nicht beiseitegelegt werden.";
+
+} // namespace finding
 
 } // namespace texts

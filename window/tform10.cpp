@@ -4,10 +4,13 @@
 #include "tform10.h"
 
 #include "builtinpictures.h"
+#include "findtexts.h"
+#include "messageboxes.h"
 #include "patterns.h"
 #include "pictures.h"
 #include "square.h"
 #include "squareaccessible.h"
+#include "squaredescription.h"
 #include "squareview.h"
 #include "symmetry.h"
 #include "texts.h"
@@ -17,6 +20,9 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,11 +42,17 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
     return button;
 }
 
+// Tells screen readers what the operation just did, and how the square stands now.
+void announceOperation(TForm10& form, const char* operation) {
+    announce(form, QString::fromStdString(
+                       view::operationAnnouncement(operation, Square, form.LB7->ItemIndex())));
+}
+
 } // namespace
 
 TForm10::TForm10() {
-    // Before any control exists, so that the paint box is never given Qt's plain interface.
-    installSquareAccessibility();
+    // First: setting the caption already asks for the window's accessible interface.
+    describeWindow(*this);
 
     setCaption(QString::fromUtf8(texts::Title));
     setClientSize(1008, 695);
@@ -107,10 +119,37 @@ TForm10::TForm10() {
     LB7->item(0)->setData(Qt::AccessibleTextRole, QString::fromUtf8(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
+    describeSquare(*PB4, *LB7);
+
+    // The square takes the keyboard focus by Tab only: a click marks a number and leaves the
+    // focus where it was.
+    PB4->setFocusPolicy(Qt::TabFocus);
+    // The list has the focus when the window becomes active; Tab goes on to the square.
+    setTabOrder(LB7, PB4);
+    LB7->setFocus();
+    PM1 = new TPopupMenu(PB4);
+    PM1->addItem(QString::fromUtf8(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
+    PM1->addItem(QString::fromUtf8(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
+    PM1->addSeparator();
+    NextGroupItem = PM1->addItem(QString::fromUtf8(texts::finding::NextGroup),
+                                 handler(this, &TForm10::NextGroupC));
+    PreviousGroupItem = PM1->addItem(QString::fromUtf8(texts::finding::PreviousGroup),
+                                     handler(this, &TForm10::PreviousGroupC));
+    EndReviewItem = PM1->addItem(QString::fromUtf8(texts::finding::EndReview),
+                                 handler(this, &TForm10::EndReviewC));
+    PM1->addSeparator();
+    PM1->addItem(QString::fromUtf8(texts::finding::Restart), handler(this, &TForm10::RestartC));
 
     OnShow = handler(this, &TForm10::FormShow);
     OnFrameChange = handler(this, &TForm10::FormFrameChange);
     PB4->OnPaint = handler(this, &TForm10::PB4P);
+    PB4->OnMouseDown = handler(this, &TForm10::PB4MouseDown);
+    PB4->OnKeyDown = handler(this, &TForm10::PB4KeyDown);
+    PB4->OnEnter = handler(this, &TForm10::PB4Enter);
+    // Leaving, the square draws its focus frame no more.
+    PB4->OnExit = handler(this, &TForm10::PB4P);
+    PB4->OnContextPopup = handler(this, &TForm10::PB4ContextPopup);
+    PM1->OnPopup = handler(this, &TForm10::PM1Popup);
     LB7->OnClick = handler(this, &TForm10::PB4P);
     S24->OnClick = handler(this, &TForm10::S24C);
     S26->OnClick = handler(this, &TForm10::S26C);
@@ -135,6 +174,7 @@ TForm10::TForm10() {
     S10->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
     I5->setAccessibleName(QString::fromUtf8(texts::accessible::Engraving));
     PB4->setAccessibleName(QString::fromUtf8(texts::accessible::Drawing));
+    describeFinding(*PB4, [this] { return FindingState{shownMarking(), keyboardCell()}; });
 }
 
 void TForm10::FormShow(TObject*) {
@@ -145,31 +185,36 @@ void TForm10::FormShow(TObject*) {
 void TForm10::S24C(TObject* Sender) {
     FlipTopBottom();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::FlippedTopBottom);
 }
 
 void TForm10::S26C(TObject* Sender) {
     FlipLeftRight();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::FlippedLeftRight);
 }
 
 void TForm10::Sp8C(TObject* Sender) {
     RotateQuarterTurn();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::TurnedQuarter);
 }
 
 void TForm10::Sp9C(TObject* Sender) {
     MirrorMainDiagonal();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::MirroredMainDiagonal);
 }
 
 void TForm10::S10C(TObject* Sender) {
     MirrorAntiDiagonal();
     PB4P(Sender);
+    announceOperation(*this, texts::accessible::MirroredAntiDiagonal);
 }
 
 void TForm10::PB4P(TObject*) {
     const int outerHeight = Height();
-    paintSquare(*PB4, outerHeight, LB7->ItemIndex());
+    paintSquare(*PB4, outerHeight, LB7->ItemIndex(), overlay());
     drawnHeight_ = outerHeight;
 }
 
@@ -177,4 +222,240 @@ void TForm10::FormFrameChange(TObject*) {
     // The cell size follows the outer height: a square drawn for another height is drawn again.
     if (drawnHeight_ && *drawnHeight_ != Height())
         PB4->repaint();
+}
+
+void TForm10::PB4MouseDown(TObject*, TMouseButton Button, int X, int Y) {
+    if (Button != mbLeft)
+        return;
+    // The cells where the last drawing put them.
+    const std::optional<view::CellPosition> cell =
+        view::GridGeometry(PB4->width(), PB4->height(), CellSize).cellAt(X, Y);
+    if (!cell)
+        return;
+    focusCell_ = *cell;
+    toggleNumber(CellValue(cell->column, cell->row));
+}
+
+void TForm10::PB4KeyDown(TObject*, int& Key) {
+    switch (Key) {
+    case Qt::Key_Left:
+        moveFocusCell(-1, 0);
+        break;
+    case Qt::Key_Right:
+        moveFocusCell(1, 0);
+        break;
+    case Qt::Key_Up:
+        moveFocusCell(0, -1);
+        break;
+    case Qt::Key_Down:
+        moveFocusCell(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        toggleNumber(CellValue(focusCell_.column, focusCell_.row));
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (!review_)
+            return;
+        stepReview(Key == Qt::Key_PageDown ? 1 : -1);
+        break;
+    case Qt::Key_Escape:
+        if (review_) {
+            endReview();
+        } else if (!marking_.empty()) {
+            marking_.clear();
+            judgement_.reset();
+            showAndTell(view::marksClearedSpeech());
+        } else {
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+}
+
+void TForm10::PB4Enter(TObject*) {
+    PB4P(PB4);
+    focusSquareCell(*PB4);
+}
+
+void TForm10::PB4ContextPopup(TObject*, int X, int Y) {
+    if (PM1->isVisible())
+        return;
+    if (X < 0 || Y < 0) {
+        // From the keyboard: at the centre of the focus cell.
+        const view::CellRect cell = view::GridGeometry(PB4->width(), PB4->height(), CellSize)
+                                        .cell(focusCell_.column, focusCell_.row);
+        X = (cell.x1 + cell.x2) / 2;
+        Y = (cell.y1 + cell.y2) / 2;
+    }
+    PM1->Popup(*PB4, X, Y);
+}
+
+void TForm10::PM1Popup(TObject*) {
+    loadProgress();
+    NextGroupItem->setEnabled(review_.has_value());
+    PreviousGroupItem->setEnabled(review_.has_value());
+    EndReviewItem->setEnabled(review_.has_value());
+}
+
+void TForm10::ShowFoundC(TObject*) {
+    startReview(false);
+}
+
+void TForm10::ShowAllC(TObject*) {
+    startReview(true);
+}
+
+void TForm10::NextGroupC(TObject*) {
+    if (review_)
+        stepReview(1);
+}
+
+void TForm10::PreviousGroupC(TObject*) {
+    if (review_)
+        stepReview(-1);
+}
+
+void TForm10::EndReviewC(TObject*) {
+    if (review_)
+        endReview();
+}
+
+void TForm10::RestartC(TObject*) {
+    if (!askYesNo(this, QString::fromUtf8(texts::finding::RestartQuestion)))
+        return;
+    loadProgress();
+    try {
+        progress_->clear();
+    } catch (const EProgressError& error) {
+        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+        return;
+    }
+    found_.reset();
+    marking_.clear();
+    judgement_.reset();
+    review_.reset();
+    showAndTell(view::foundCountText(0));
+}
+
+Marking TForm10::shownMarking() const {
+    if (const std::optional<int> group = reviewedGroup())
+        return Marking::ofGroup(*group);
+    return marking_;
+}
+
+std::optional<view::CellPosition> TForm10::keyboardCell() const {
+    if (!PB4->hasFocus())
+        return std::nullopt;
+    return focusCell_;
+}
+
+std::optional<int> TForm10::reviewedGroup() const {
+    return review_ ? review_->group : std::nullopt;
+}
+
+void TForm10::loadProgress() {
+    if (progress_)
+        return;
+    progress_.emplace(ProgressFile::defaultPath());
+    try {
+        const ProgressFile::Loaded loaded = progress_->load();
+        found_ = loaded.found;
+        if (!loaded.setAsidePath.isEmpty())
+            showNotice(this,
+                       QString::fromUtf8(texts::finding::DamagedNotice).arg(loaded.setAsidePath));
+    } catch (const EProgressError& error) {
+        // The learner goes on with no groups found; this window keeps what it finds.
+        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+    }
+}
+
+void TForm10::toggleNumber(std::uint8_t number) {
+    loadProgress();
+    // A mark ends a review: the learner goes on with their own marks.
+    review_.reset();
+    marking_.toggle(number);
+    judgement_.reset();
+    const std::optional<Verdict> verdict = marking_.verdict(found_);
+    if (verdict) {
+        if (verdict->kind == VerdictKind::NewGroup)
+            recordGroup(*verdict->group);
+        judgement_ = Judgement{*verdict, static_cast<int>(found_.count())};
+    }
+    showAndTell(view::toggleSpeech(number, marking_, verdict, static_cast<int>(found_.count())));
+}
+
+void TForm10::recordGroup(int group) {
+    found_.set(static_cast<std::size_t>(group));
+    try {
+        const ProgressFile::Added added = progress_->add(group);
+        // Groups another window found meanwhile count as well.
+        found_ |= added.found;
+        if (!added.setAsidePath.isEmpty())
+            showNotice(this,
+                       QString::fromUtf8(texts::finding::DamagedNotice).arg(added.setAsidePath));
+    } catch (const EProgressError& error) {
+        // The group stays found in this window; the learner hears of the failure once.
+        if (!std::exchange(notSavedTold_, true))
+            showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+    }
+}
+
+void TForm10::moveFocusCell(int columns, int rows) {
+    focusCell_.column = std::clamp(focusCell_.column + columns, 0, 3);
+    focusCell_.row = std::clamp(focusCell_.row + rows, 0, 3);
+    PB4P(PB4);
+    focusSquareCell(*PB4);
+}
+
+void TForm10::startReview(bool all) {
+    loadProgress();
+    FoundGroups shown = found_;
+    if (all)
+        shown.set();
+    review_ = Review{all, stepGroup(shown, std::nullopt, 1)};
+    if (review_->group)
+        showAndTell(view::reviewSpeech(*review_->group, found_.test(*review_->group)));
+    else
+        showAndTell(view::foundCountText(0));
+}
+
+void TForm10::stepReview(int step) {
+    FoundGroups shown = found_;
+    if (review_->all)
+        shown.set();
+    review_->group = stepGroup(shown, review_->group, step);
+    if (review_->group)
+        showAndTell(view::reviewSpeech(*review_->group, found_.test(*review_->group)));
+}
+
+void TForm10::endReview() {
+    review_.reset();
+    PB4P(PB4);
+}
+
+view::SquareOverlay TForm10::overlay() const {
+    view::SquareOverlay overlay;
+    overlay.marked = shownMarking().marked();
+    overlay.focus = keyboardCell();
+    if (review_) {
+        overlay.text = review_->group
+                           ? view::reviewText(*review_->group, found_.test(*review_->group))
+                           : view::foundCountText(0);
+    } else if (judgement_) {
+        overlay.text = view::verdictText(marking_, judgement_->verdict, judgement_->foundCount);
+    } else {
+        overlay.text = view::runningSumText(marking_);
+    }
+    return overlay;
+}
+
+void TForm10::showAndTell(const std::string& speech) {
+    PB4P(PB4);
+    announce(*this, QString::fromStdString(speech));
 }

@@ -3,19 +3,32 @@
 
 #pragma once
 
+#include "groups.h"
 #include "handlers.h"
+#include "progressfile.h"
+#include "squareview.h"
 #include "tform.h"
 #include "timage.h"
 #include "tlabel.h"
 #include "tlistbox.h"
 #include "tpaintbox.h"
 #include "tpanel.h"
+#include "tpopupmenu.h"
 #include "tspeedbutton.h"
 
+#include <QAction>
+
+#include <cstdint>
 #include <optional>
+#include <string>
 
 // The main window: the engraving, the heading, the five symmetry buttons and the list of sum
 // patterns on the left, the square on the right. It only wires the controls to the program.
+//
+// On the square the learner looks for the groups of four numbers that add up to 34: marks them
+// with the mouse or the keyboard, reads the verdict under the square, and reviews the groups
+// from its context menu. The groups found are kept between starts; the file is first read when
+// the learner marks a number or opens the menu, so a window that is only looked at reads none.
 class TForm10 : public TForm {
     Q_OBJECT
 
@@ -36,6 +49,7 @@ public:
     TPaintBox* PB4;
     TSpeedButton* S9;
     TSpeedButton* S10;
+    TPopupMenu* PM1;
 
     void FormShow(TObject* Sender);
     void S24C(TObject* Sender);
@@ -45,8 +59,61 @@ public:
     void S10C(TObject* Sender);
     void PB4P(TObject* Sender);
     void FormFrameChange(TObject* Sender);
+    void PB4MouseDown(TObject* Sender, TMouseButton Button, int X, int Y);
+    void PB4KeyDown(TObject* Sender, int& Key);
+    void PB4Enter(TObject* Sender);
+    void PB4ContextPopup(TObject* Sender, int X, int Y);
+    void PM1Popup(TObject* Sender);
+    void ShowFoundC(TObject* Sender);
+    void ShowAllC(TObject* Sender);
+    void NextGroupC(TObject* Sender);
+    void PreviousGroupC(TObject* Sender);
+    void EndReviewC(TObject* Sender);
+    void RestartC(TObject* Sender);
+
+    // The numbers the square shows marked: the learner's, or the group under review.
+    Marking shownMarking() const;
+    // The cell with the keyboard focus, while the square has it.
+    std::optional<view::CellPosition> keyboardCell() const;
+    // The group under review, if one is shown.
+    std::optional<int> reviewedGroup() const;
 
 private:
+    // Stepping through groups in their fixed order: all of them, or the found ones only.
+    struct Review {
+        bool all = false;
+        std::optional<int> group;
+    };
+    // A fourth mark's verdict and the number of groups found once it was recorded.
+    struct Judgement {
+        Verdict verdict;
+        int foundCount = 0;
+    };
+
+    void loadProgress();
+    void toggleNumber(std::uint8_t number);
+    void recordGroup(int group);
+    void moveFocusCell(int columns, int rows);
+    void startReview(bool all);
+    void stepReview(int step);
+    void endReview();
+    view::SquareOverlay overlay() const;
+    // Draws the square again and tells screen readers the text.
+    void showAndTell(const std::string& speech);
+
+    Marking marking_;
+    std::optional<Judgement> judgement_;
+    std::optional<Review> review_;
+    view::CellPosition focusCell_;
+    // Read at the learner's first mark or menu; until then nothing is known of it.
+    std::optional<ProgressFile> progress_;
+    FoundGroups found_;
+    // A file that cannot be written is told of once.
+    bool notSavedTold_ = false;
+    QAction* NextGroupItem = nullptr;
+    QAction* PreviousGroupItem = nullptr;
+    QAction* EndReviewItem = nullptr;
+
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;
 };

@@ -72,7 +72,6 @@ EXPECTED = [
     (pyatspi.ROLE_IMAGE, "Kupferstich des magischen Quadrats"),
     (pyatspi.ROLE_LIST, "Die magische Summe von 34 tritt auf, in"),
     (pyatspi.ROLE_TABLE, "Zeichnung des magischen Quadrats"),
-    (pyatspi.ROLE_NOTIFICATION, "Neue Anordnung"),
 ]
 for role, name in EXPECTED:
     if find(frame, role, name) is None:
@@ -103,9 +102,8 @@ for control, (name, key) in BUTTONS.items():
 
 pattern_list = find(frame, pyatspi.ROLE_LIST)
 table_obj = find(frame, pyatspi.ROLE_TABLE)
-notification = find(frame, pyatspi.ROLE_NOTIFICATION)
-if pattern_list is None or table_obj is None or notification is None or len(buttons) != 5:
-    print("FAIL: cannot go on without the list, the table, the notification and the buttons")
+if pattern_list is None or table_obj is None or len(buttons) != 5:
+    print("FAIL: cannot go on without the list, the table and the buttons")
     sys.exit(1)
 entries = children(pattern_list)
 if len(entries) != 18:
@@ -129,6 +127,18 @@ def cells():
             cell.clearCache()
             texts.append(cell.name)
     return texts
+
+
+def announcement():
+    """The text of the window's latest announcement: the label inside the notification that is
+    the frame's last child, as Orca puts it on the braille display."""
+    frame.clearCache()
+    last = frame.getChildAtIndex(frame.childCount - 1)
+    if last is None or last.getRole() != pyatspi.ROLE_NOTIFICATION:
+        return None
+    last.clearCache()
+    labels = [child.name for child in children(last) if child.getRole() == pyatspi.ROLE_LABEL]
+    return " ".join(labels)
 
 
 def numbers(texts):
@@ -155,6 +165,13 @@ def mirror_main(s):  # in the diagonal from top left to bottom right
 def mirror_anti(s):  # in the diagonal from top right to bottom left
     return [s[4 * (3 - c) + 3 - r] for r in range(4) for c in range(4)]
 
+
+# What each operation's announcement says it did.
+DONE = {"S24": "Spiegelung an der waagrechten Mittellinie",
+        "S26": "Spiegelung an der senkrechten Mittellinie",
+        "S8": "Vierteldrehung gegen den Uhrzeigersinn",
+        "S9": "Spiegelung an der Hauptdiagonale",
+        "S10": "Spiegelung an der Nebendiagonale"}
 
 OPERATIONS = {"S24": flip_top_bottom, "S26": flip_left_right, "S8": quarter_turn,
               "S9": mirror_main, "S10": mirror_anti}
@@ -213,7 +230,7 @@ for index, groups in [(3, "zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 
     if not entry.description.startswith("Gruppe 1: "):
         fail("entry %d describes itself as %r" % (index, entry.description))
 
-# 3. Each button's press applies its operation at once; the notification tells the new rows.
+# 3. Each button's press applies its operation at once; the announcement tells the new rows.
 square = numbers(cells())
 for control, operation in OPERATIONS.items():
     buttons[control].queryAction().doAction(0)
@@ -221,9 +238,11 @@ for control, operation in OPERATIONS.items():
     now = numbers(cells())
     if now != square:
         fail("%s pressed: the table shows %s, not %s" % (control, now, square))
-    notification.clearCache()
-    if notification.description != rows_text(square):
-        fail("%s pressed: the notification says %r" % (control, notification.description))
+    # "vier Quadrate" is still selected: its groups follow the rows.
+    told = announcement()
+    said = "%s. Neue Anordnung: %s. vier Quadrate: Gruppe 1: " % (DONE[control], rows_text(square))
+    if told is None or not told.startswith(said):
+        fail("%s pressed: the announcement says %r" % (control, told))
 
 # 4. Four quick presses of the quarter turn are four turns, each at once.
 for press in range(4):

@@ -73,14 +73,25 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" </dev/null >"$work/program.log" 2>&1 &
-program_pid=$!
-window=$(find_window) || { echo "FAIL: no window named \"$program_title\"" >&2; exit 1; }
-# The list has the keyboard focus once the window is active; the shortcuts go there.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+# The program with a home of its own, where it keeps the groups found between its starts.
+mkdir -p "$work/home"
+start_program() {
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "$program" </dev/null >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=$(find_window) || { echo "FAIL: no window named \"$program_title\"" >&2; exit 1; }
+    # The list has the keyboard focus once the window is active; the shortcuts go there.
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
 
+start_program
 status=0
 /usr/bin/python3 "$here/atspi_check.py" "$grab" || status=1
+# A group found by the keyboard is kept: after a restart with the same home the count goes on.
+/usr/bin/python3 "$here/atspi_finding.py" 0 || status=1
+stop_program
+start_program
+/usr/bin/python3 "$here/atspi_finding.py" 1 || status=1
 if [[ -s $work/program.log ]]; then
     echo "The program said:"
     cat "$work/program.log"

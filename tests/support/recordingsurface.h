@@ -75,6 +75,7 @@ public:
     }
     void setFontColor(Color color) override { add("setFontColor", {static_cast<int>(color)}); }
     void setPenWidth(int width) override { add("setPenWidth", {width}); }
+    void setPenColor(Color color) override { add("setPenColor", {static_cast<int>(color)}); }
     void setBrushStyle(view::BrushStyle style) override {
         add("setBrushStyle", {static_cast<int>(style)});
     }
@@ -167,7 +168,7 @@ private:
 
 // What a paint left on its bitmap, in the order it was drawn, each figure with the canvas state
 // it was drawn in: the canvas's operations played back on a canvas that starts at the
-// platform's defaults (pen 1 pixel wide, brush solid white, no font chosen).
+// platform's defaults (pen black and 1 pixel wide, brush solid white, no font chosen).
 struct Font {
     std::string name;
     int size = 0;
@@ -185,6 +186,7 @@ struct Figure {
     std::optional<int> behind; // a rectangle's fill, or what is painted behind a text
     int penWidth = 0;          // a rectangle's outline; 0 for a text
     std::optional<Font> font;  // a text's font
+    int penColor = 0;          // a rectangle's outline colour; 0 for a text
 
     bool operator==(const Figure&) const = default;
 };
@@ -201,7 +203,8 @@ inline void PrintTo(const Figure& figure, std::ostream* os) {
         *os << " on #" << std::hex << std::setw(6) << std::setfill('0') << *figure.behind
             << std::dec;
     if (figure.kind == Figure::Kind::Rectangle)
-        *os << " pen " << figure.penWidth;
+        *os << " pen " << figure.penWidth << " #" << std::hex << std::setw(6) << std::setfill('0')
+            << figure.penColor << std::dec;
     if (figure.font)
         *os << " in " << figure.font->name << " " << figure.font->size << " style "
             << figure.font->style << " colour " << figure.font->color;
@@ -210,12 +213,15 @@ inline void PrintTo(const Figure& figure, std::ostream* os) {
 inline std::vector<Figure> figures(const Log& log) {
     std::vector<Figure> drawn;
     int penWidth = 1;
+    int penColor = 0;
     std::optional<int> brush = 0xFFFFFF;
     Font font;
     bool fontChosen = false;
     for (const Call& call : log.calls) {
         if (call.op == "setPenWidth") {
             penWidth = call.args[0];
+        } else if (call.op == "setPenColor") {
+            penColor = call.args[0];
         } else if (call.op == "setBrushStyle") {
             const bool clear = call.args[0] == static_cast<int>(view::BrushStyle::bsClear);
             brush = clear ? std::nullopt : std::optional<int>(brush.value_or(0xFFFFFF));
@@ -232,7 +238,8 @@ inline std::vector<Figure> figures(const Log& log) {
             else
                 font.color = call.args[0];
         } else if (call.op == "Rectangle") {
-            drawn.push_back({Figure::Kind::Rectangle, call.args, {}, brush, penWidth, {}});
+            drawn.push_back(
+                {Figure::Kind::Rectangle, call.args, {}, brush, penWidth, {}, penColor});
         } else if (call.op == "TextOut") {
             drawn.push_back({Figure::Kind::Text, call.args, call.text, brush, 0,
                              fontChosen ? std::optional<Font>(font) : std::nullopt});

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tpopupmenu.h"
+
+#include <utility>
+
+TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {}
+
+QAction* TPopupMenu::addItem(const QString& caption, TNotifyEvent onClick) {
+    QAction* item = addAction(caption);
+    connect(item, &QAction::triggered, this,
+            [this, onClick = std::move(onClick)] { fireEvent(onClick, this); });
+    return item;
+}
+
+void TPopupMenu::Popup(QWidget& control, int X, int Y) {
+    fireEvent(OnPopup, this);
+    popup(control.mapToGlobal(QPoint(X, Y)));
+}

@@ -1,0 +1,162 @@
+# SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Finds groups by the keyboard in the running program and reads the verdicts through AT-SPI,
+as a screen reader user does.
+
+    atspi_finding.py FOUND_BEFORE
+
+Tab goes from the list to the square; the arrow keys move to each number of a group and Space
+marks it. After a start with no progress kept (FOUND_BEFORE 0) one group is found, the first of
+all; after a restart with the same home (FOUND_BEFORE 1), another one, and the count goes on from
+the kept one. Prints each failure and exits with 1 if there was one."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+found_before = int(sys.argv[1])
+failures = 0
+
+
+def fail(message):
+    global failures
+    failures += 1
+    print("FAIL: " + message, flush=True)
+
+
+def poll(condition, seconds=10):
+    """Calls condition until it returns something true, for up to the given time; returns that,
+    or None."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+def children(obj):
+    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
+
+
+def find(root, role, name=None):
+    """The first object below root with the role (and the name), depth first."""
+    for child in children(root):
+        if child.getRole() == role and (name is None or child.name == name):
+            return child
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def the_frame():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.name == "magisches-quadrat":
+            frame = find(app, pyatspi.ROLE_FRAME, "Quembels magisches Quadrat")
+            if frame is not None and find(frame, pyatspi.ROLE_TABLE) is not None:
+                return frame
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def cell_number(text):
+    """The number in a cell's name: "16", "16, Gruppe 1" or "Reihe 1, Spalte 1: 16, markiert"."""
+    return int(text.split(": ")[-1].split(",")[0].split(" ")[0])
+
+
+def square(table):
+    """The numbers row by row, read afresh."""
+    numbers = []
+    for row in range(4):
+        for column in range(4):
+            cell = table.getAccessibleAt(row, column)
+            cell.clearCache()
+            numbers.append(cell_number(cell.name))
+    return numbers
+
+
+def announcement(frame):
+    """What the window announced last: the text of its notification other than the one about a
+    new arrangement, its own name or its labels'."""
+    said = None
+    frame.clearCache()
+    for child in children(frame):
+        if child is None or child.getRole() != pyatspi.ROLE_NOTIFICATION:
+            continue
+        child.clearCache()
+        text = child.name + "".join(label.name for label in children(child))
+        if text != "Neue Anordnung":
+            said = text
+    return said
+
+
+def focused_cell(table_obj):
+    table_obj.clearCache()
+    for cell in children(table_obj):
+        cell.clearCache()
+        if cell.getState().contains(pyatspi.STATE_FOCUSED):
+            return cell
+    return None
+
+
+def mark_by_keyboard(frame, table_obj, numbers):
+    """Takes the square's focus from the list, then walks to each number and marks it; returns
+    where the focus cell ended, row and column."""
+    table = table_obj.queryTable()
+    key("Tab")
+    if not poll(lambda: table_obj.getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("Tab did not take the focus to the square")
+    at = (0, 0)
+    for number in numbers:
+        place = square(table).index(number)
+        target = (place // 4, place % 4)
+        for _ in range(abs(target[0] - at[0])):
+            key("Down" if target[0] > at[0] else "Up")
+        for _ in range(abs(target[1] - at[1])):
+            key("Right" if target[1] > at[1] else "Left")
+        at = target
+        expected = "Reihe %d, Spalte %d: %d" % (at[0] + 1, at[1] + 1, number)
+        cell = poll(lambda: focused_cell(table_obj))
+        if cell is None or cell.name != expected:
+            fail("moving to %d: the focused cell is %r, not %r"
+                 % (number, cell.name if cell else None, expected))
+        key("space")
+        if not poll(lambda: focused_cell(table_obj) is not None
+                    and focused_cell(table_obj).name == expected + ", markiert"):
+            fail("Space did not mark %d" % number)
+    return at
+
+
+def find_a_group(frame, table_obj, numbers, count):
+    mark_by_keyboard(frame, table_obj, numbers)
+    terms = " + ".join(str(n) for n in numbers)
+    expected = "%d markiert. %s = 34. Neu gefunden, %d von 86" % (numbers[-1], terms, count)
+    said = poll(lambda: announcement(frame) == expected and expected)
+    if not said:
+        fail("the verdict says %r, not %r" % (announcement(frame), expected))
+    else:
+        print("AT-SPI: " + expected)
+
+
+frame = poll(the_frame, 30)
+if frame is None:
+    print("FAIL: the program's frame never showed up on the AT-SPI bus")
+    sys.exit(1)
+table_obj = find(frame, pyatspi.ROLE_TABLE)
+
+# The first group ever found, then after a restart a second one: the count goes on from the kept
+# one.
+if found_before == 0:
+    find_a_group(frame, table_obj, [16, 3, 2, 13], 1)
+else:
+    find_a_group(frame, table_obj, [1, 2, 15, 16], found_before + 1)
+
+sys.exit(1 if failures else 0)

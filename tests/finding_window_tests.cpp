@@ -1,0 +1,631 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Finding the groups in the main window on Qt's offscreen platform: QTest's mouse and key events
+// in, the screen's pixels and the kept progress out. What the screen shows is compared with a
+// fresh drawing of the marks and the text that the learner's actions should have brought about,
+// the texts written out here as the learner reads them.
+#include "bitmappaintbox.h"
+#include "groups.h"
+#include "mainwindow.h"
+#include "messageboxes.h"
+#include "patterns.h"
+#include "progressfile.h"
+#include "square.h"
+#include "squareview.h"
+#include "tcanvas.h"
+#include "tform10.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The relative luminance of an sRGB colour, as the accessibility guidelines define it.
+double luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A mark must read over each fill and over white, and must not be taken for a fill or the
+// black of the outlines.
+TEST(MarkColour, StandsOutFromEveryFillAndWhiteAndIsNoneOfThem) {
+    const QColor mark = toQColor(view::MarkColor);
+    std::vector<Color> grounds(PatternColors.begin(), PatternColors.end());
+    grounds.push_back(clWhite);
+    for (const Color ground : grounds) {
+        SCOPED_TRACE(ground);
+        EXPECT_NE(view::MarkColor, ground);
+        EXPECT_GE(contrast(mark, toQColor(ground)), 3.0);
+    }
+    EXPECT_NE(view::MarkColor, clBlack);
+}
+
+class FindingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The kept progress goes to a directory of the tests' own, empty at each start.
+        QStandardPaths::setTestModeEnabled(true);
+        progressPath = ProgressFile::defaultPath();
+        QDir(QFileInfo(progressPath).absolutePath()).removeRecursively();
+        form = showMainWindow();
+        ASSERT_NE(form, nullptr);
+    }
+
+    void TearDown() override {
+        form.reset();
+        QDir(QFileInfo(progressPath).absolutePath()).removeRecursively();
+    }
+
+    int cellSize() const { return expectedCellSize(form->Height()); }
+    int gridOrigin() const { return (form->PB4->width() - 4 * cellSize()) / 2; }
+
+    QPoint cellCentre(int column, int row) const {
+        return {gridOrigin() + column * cellSize() + cellSize() / 2,
+                gridOrigin() + row * cellSize() + cellSize() / 2};
+    }
+
+    // Where the number stands now.
+    static view::CellPosition cellOf(int number) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                if (CellValue(c, r) == number)
+                    return {c, r};
+        ADD_FAILURE() << "no cell holds " << number;
+        return {};
+    }
+
+    void clickNumber(int number) const {
+        const view::CellPosition cell = cellOf(number);
+        QTest::mouseClick(form->PB4, Qt::LeftButton, {}, cellCentre(cell.column, cell.row));
+    }
+
+    // The drawing that the screen should show: the square with these marks, focus and text.
+    QImage expected(const std::vector<std::uint8_t>& marked, const std::string& text,
+                    std::optional<view::CellPosition> focus = {}) const {
+        BitmapPaintBox box(form->PB4->width(), form->PB4->height());
+        paintSquare(box, form->Height(), form->LB7->ItemIndex(), {marked, focus, text});
+        return box.opaqueImage();
+    }
+
+    void expectShows(const std::vector<std::uint8_t>& marked, const std::string& text,
+                     std::optional<view::CellPosition> focus = {}) const {
+        EXPECT_TRUE(shownPaintBox(*form) == expected(marked, text, focus))
+            << "the screen is not the square with marks {" << numbers(marked) << "} and \"" << text
+            << "\"";
+    }
+
+    static std::string numbers(const std::vector<std::uint8_t>& marked) {
+        std::string list;
+        for (const std::uint8_t number : marked) {
+            if (!list.empty())
+                list += ' ';
+            list += std::to_string(number);
+        }
+        return list;
+    }
+
+    // A pixel on the top side of the mark's frame, half-way along the cell; where no mark is,
+    // the cell's fill shows there.
+    QColor markPixel(const QImage& screen, int column, int row) const {
+        return screen.pixelColor(gridOrigin() + column * cellSize() + cellSize() / 2,
+                                 gridOrigin() + row * cellSize() + 5);
+    }
+
+    QAction* menuItem(const char* caption) const {
+        for (QAction* action : form->PM1->actions())
+            if (action->text() == QString::fromUtf8(caption))
+                return action;
+        ADD_FAILURE() << "no menu item " << caption;
+        return nullptr;
+    }
+
+    void choose(const char* caption) const {
+        QAction* item = menuItem(caption);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled()) << caption;
+        item->trigger();
+    }
+
+    QString progressPath;
+    std::unique_ptr<TForm10> form;
+};
+
+// The marks and the text under the square as the learner clicks: the running sum, each kind of
+// verdict, and the next click after a verdict starting a new group.
+TEST_F(FindingTest, ClicksMarkNumbersAndTheTextGivesTheSumAndTheVerdict) {
+    struct Step {
+        int number;
+        std::vector<std::uint8_t> marked;
+        std::string text;
+    };
+    const std::vector<Step> steps = {
+        {16, {16}, "16"},
+        {3, {16, 3}, "16 + 3 = 19"},
+        {2, {16, 3, 2}, "16 + 3 + 2 = 21"},
+        {3, {16, 2}, "16 + 2 = 18"},
+        {3, {16, 2, 3}, "16 + 2 + 3 = 21"},
+        {13, {16, 2, 3, 13}, "16 + 2 + 3 + 13 = 34 · neu gefunden, 1 von 86"},
+        {12, {12}, "12"},
+        {16, {12, 16}, "12 + 16 = 28"},
+        {3, {12, 16, 3}, "12 + 16 + 3 = 31"},
+        {2, {12, 16, 3, 2}, "12 + 16 + 3 + 2 = 33, nicht 34"},
+        {13, {13}, "13"},
+        {2, {13, 2}, "13 + 2 = 15"},
+        {3, {13, 2, 3}, "13 + 2 + 3 = 18"},
+        {16, {13, 2, 3, 16}, "13 + 2 + 3 + 16 = 34 · schon gefunden, 1 von 86"},
+        {1, {1}, "1"},
+        {4, {1, 4}, "1 + 4 = 5"},
+        {13, {1, 4, 13}, "1 + 4 + 13 = 18"},
+        {16, {1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("click on " + std::to_string(step.number));
+        clickNumber(step.number);
+        EXPECT_EQ(form->shownMarking().marked(), step.marked);
+        expectShows(step.marked, step.text);
+    }
+}
+
+TEST_F(FindingTest, ClicksOutsideTheGridDoNothingAndReadNoFile) {
+    const QImage before = shownPaintBox(*form);
+    const int first = gridOrigin();
+    const int last = gridOrigin() + 4 * cellSize();
+    const int middle = cellCentre(1, 1).x();
+    // The box's corners and the pixels just outside each side of the grid.
+    const std::vector<QPoint> outside = {
+        {0, 0},
+        {694, 694},
+        {first - 1, middle},
+        {last + 1, middle},
+        {middle, first - 1},
+        {middle, last + 1},
+        {first - 1, first - 1},
+        {last + 1, last + 1},
+    };
+    for (const QPoint& at : outside) {
+        SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+        QTest::mouseClick(form->PB4, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(form->PB4, Qt::LeftButton, {}, at);
+        EXPECT_TRUE(form->shownMarking().empty());
+        EXPECT_TRUE(shownPaintBox(*form) == before);
+    }
+    // The grid's own outer lines are cells.
+    QTest::mouseClick(form->PB4, Qt::LeftButton, {}, QPoint(last, last));
+    EXPECT_EQ(form->shownMarking().marked(), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "a click takes no focus";
+}
+
+TEST_F(FindingTest, OtherButtonsMarkNothing) {
+    const QImage before = shownPaintBox(*form);
+    QTest::mouseClick(form->PB4, Qt::MiddleButton, {}, cellCentre(0, 0));
+    EXPECT_TRUE(form->shownMarking().empty());
+    EXPECT_TRUE(shownPaintBox(*form) == before);
+}
+
+// As the platform delivers it, the second press reported as a double click: a mark and its
+// removal.
+TEST_F(FindingTest, DoubleClickIsTwoClicks) {
+    clickNumber(5);
+    const QPoint at = form->PB4->mapTo(form.get(), cellCentre(0, 0));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(form->shownMarking().marked(), std::vector<std::uint8_t>{5});
+    expectShows({5}, "5");
+}
+
+// Marks are drawn over each pattern colour, and the fill still shows inside and around them.
+TEST_F(FindingTest, MarksAreDrawnOverEveryFillWhichStaysVisible) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(1)).center());
+    ASSERT_EQ(form->LB7->ItemIndex(), 1) << "four columns, one colour each";
+    // One number in each column, the top row: 16 3 2 13.
+    for (int number : {16, 3, 2})
+        clickNumber(number);
+    const QImage screen = shownPaintBox(*form);
+    expectShows({16, 3, 2}, "16 + 3 + 2 = 21");
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        const QColor fill = toQColor(PatternColors[*PatternCellSlot(1, column, 0)]);
+        const QColor mark = markPixel(screen, column, 0);
+        if (column < 3)
+            EXPECT_EQ(mark, toQColor(view::MarkColor));
+        else
+            EXPECT_EQ(mark, fill) << "13 is not marked";
+        // Between the outline and the mark, and well inside the mark.
+        const int left = gridOrigin() + column * cellSize();
+        const int top = gridOrigin();
+        EXPECT_EQ(screen.pixelColor(left + cellSize() / 2, top + 3), fill);
+        EXPECT_EQ(screen.pixelColor(left + cellSize() / 2, top + cellSize() / 4), fill);
+    }
+}
+
+// Marks belong to numbers: an operation carries them along with their numbers.
+TEST_F(FindingTest, MarksFollowTheirNumbersThroughTheOperations) {
+    clickNumber(16);
+    clickNumber(7);
+    for (TSpeedButton* button : {form->S24, form->S26, form->S8, form->S9, form->S10}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QImage screen = shownPaintBox(*form);
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                const bool marked = CellValue(c, r) == 16 || CellValue(c, r) == 7;
+                EXPECT_EQ(markPixel(screen, c, r) == toQColor(view::MarkColor), marked)
+                    << "cell " << c << "," << r << " holding " << int(CellValue(c, r));
+            }
+        }
+        expectShows({16, 7}, "16 + 7 = 23");
+    }
+}
+
+TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
+    const QImage plain = shownPaintBox(*form);
+    QTest::keyClick(form->LB7, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->PB4) << "Tab goes from the list to the square";
+    EXPECT_EQ(form->keyboardCell(), (view::CellPosition{0, 0}));
+    EXPECT_FALSE(shownPaintBox(*form) == plain) << "the focus cell is not to be seen";
+    expectShows({}, "", view::CellPosition{0, 0});
+
+    struct Step {
+        Qt::Key key;
+        view::CellPosition focus;
+        std::vector<std::uint8_t> marked;
+        std::string text;
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_Left, {0, 0}, {}, ""},      {Qt::Key_Up, {0, 0}, {}, ""},
+        {Qt::Key_Right, {1, 0}, {}, ""},     {Qt::Key_Right, {2, 0}, {}, ""},
+        {Qt::Key_Down, {2, 1}, {}, ""},      {Qt::Key_Space, {2, 1}, {11}, "11"},
+        {Qt::Key_Down, {2, 2}, {11}, "11"},  {Qt::Key_Return, {2, 2}, {11, 7}, "11 + 7 = 18"},
+        {Qt::Key_Enter, {2, 2}, {11}, "11"}, {Qt::Key_Right, {3, 2}, {11}, "11"},
+        {Qt::Key_Right, {3, 2}, {11}, ""},   {Qt::Key_Down, {3, 3}, {11}, ""},
+        {Qt::Key_Down, {3, 3}, {11}, ""},    {Qt::Key_Space, {3, 3}, {11, 1}, "11 + 1 = 12"},
+        {Qt::Key_Escape, {3, 3}, {}, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QTest::toString(step.key));
+        QTest::keyClick(form->PB4, step.key);
+        EXPECT_EQ(form->keyboardCell(), step.focus);
+        EXPECT_EQ(form->shownMarking().marked(), step.marked);
+        const std::string text = form->shownMarking().empty() ? ""
+                                 : step.marked.size() == 1    ? std::to_string(step.marked[0])
+                                                              : step.text;
+        expectShows(step.marked, text, step.focus);
+    }
+
+    // The shortcuts of the operations work from the square as well; the focus cell stays, the
+    // numbers move under it.
+    QTest::keyClick(form->PB4, Qt::Key_Space);
+    const Arrangement before = Square;
+    QTest::keyClick(form->PB4, Qt::Key_W, Qt::AltModifier);
+    EXPECT_NE(Square, before) << "Alt+W from the square";
+    EXPECT_EQ(QApplication::focusWidget(), form->PB4);
+    expectShows({1}, "1", view::CellPosition{3, 3});
+
+    QTest::keyClick(form->PB4, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "Shift+Tab goes back to the list";
+    EXPECT_EQ(form->keyboardCell(), std::nullopt);
+    expectShows({1}, "1");
+    // The list's keys are the list's again.
+    const int entry = form->LB7->ItemIndex();
+    QTest::keyClick(form->LB7, Qt::Key_Down);
+    EXPECT_EQ(form->LB7->ItemIndex(), entry + 1);
+}
+
+// Until the learner marks or opens the menu, the progress is not read, and nothing is written
+// until a group is found.
+TEST_F(FindingTest, ProgressIsReadLateAndWrittenOnlyForAFoundGroup) {
+    // Kept by an earlier start: the group 1 2 15 16.
+    ProgressFile(progressPath).add(0);
+    ASSERT_TRUE(QFile::exists(progressPath));
+    const QDateTime written = QFileInfo(progressPath).lastModified();
+
+    for (int number : {16, 3, 2})
+        clickNumber(number);
+    EXPECT_EQ(QFileInfo(progressPath).lastModified(), written);
+    clickNumber(13);
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 2 von 86");
+
+    // Another window, as at the next start, knows both.
+    form.reset();
+    form = showMainWindow();
+    ASSERT_NE(form, nullptr);
+    for (int number : {2, 3, 13, 16})
+        clickNumber(number);
+    expectShows({2, 3, 13, 16}, "2 + 3 + 13 + 16 = 34 · schon gefunden, 2 von 86");
+}
+
+// Two windows at once: a group found in one counts in the other's next verdict.
+TEST_F(FindingTest, TwoWindowsLoseNoGroupEitherFound) {
+    std::unique_ptr<TForm10> other = showMainWindow();
+    ASSERT_NE(other, nullptr);
+    // Each has read the progress before the other found anything.
+    clickNumber(1);
+    const QPoint first = cellCentre(cellOf(16).column, cellOf(16).row);
+    QTest::mouseClick(other->PB4, Qt::LeftButton, {}, first);
+
+    for (int number : {4, 13, 16})
+        clickNumber(number);
+    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 1 von 86");
+    for (int number : {3, 2, 13}) {
+        const view::CellPosition cell = cellOf(number);
+        QTest::mouseClick(other->PB4, Qt::LeftButton, {}, cellCentre(cell.column, cell.row));
+    }
+    EXPECT_EQ(other->shownMarking().marked(), (std::vector<std::uint8_t>{16, 3, 2, 13}));
+
+    const ProgressFile::Loaded kept = ProgressFile(progressPath).load();
+    EXPECT_EQ(kept.found.count(), 2u);
+    EXPECT_TRUE(kept.found.test(static_cast<std::size_t>(*groupIndex({1, 4, 13, 16}))));
+    EXPECT_TRUE(kept.found.test(static_cast<std::size_t>(*groupIndex({2, 3, 13, 16}))));
+}
+
+// Answers the next box of the kind with the button, noting its text; the boxes run their own
+// event loop, so they are looked for from a timer.
+class BoxAnswerer {
+public:
+    BoxAnswerer(const char* name, QMessageBox::StandardButton answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, name, answer] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box == nullptr || !box->isVisible() || box->objectName() != name)
+                    continue;
+                texts.push_back(box->text());
+                QTest::mouseClick(box->button(answer), Qt::LeftButton);
+            }
+        });
+        timer_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(FindingTest, DamagedProgressIsSetAsideAndToldOnce) {
+    QDir().mkpath(QFileInfo(progressPath).absolutePath());
+    QFile damaged(progressPath);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("no groups in here\n");
+    damaged.close();
+
+    BoxAnswerer notices(NoticeBoxName, QMessageBox::Ok);
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.texts.isEmpty(); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("beschädigt")))
+        << notices.texts[0].toStdString();
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+
+    // The damaged file is kept under the name the notice gives; the new one holds the group.
+    const QStringList kept = QDir(QFileInfo(progressPath).absolutePath()).entryList(QDir::Files);
+    EXPECT_EQ(kept.size(), 2) << kept.join(u' ').toStdString();
+    EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u);
+}
+
+TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
+    const QPoint inWindow = form->PB4->mapTo(form.get(), cellCentre(1, 2));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        // Through the window, which makes a context menu event of the right button.
+        {"right click",
+         [&] { QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inWindow); }},
+        {"Menu key", [&] { QTest::keyClick(form->PB4, Qt::Key_Menu); }},
+        {"Shift+F10", [&] { QTest::keyClick(form->PB4, Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const auto& [name, open] : ways) {
+        SCOPED_TRACE(name);
+        open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+        EXPECT_TRUE(form->shownMarking().empty()) << "opening the menu marks nothing";
+        form->PM1->hide();
+    }
+}
+
+// All 86 in their fixed order, each on the current arrangement with its place and whether it
+// was found; the page keys step and wrap, Escape leaves, and the learner's marks come back.
+TEST_F(FindingTest, RevealingAllGroupsStepsThroughThemInTheirOrder) {
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    clickNumber(8);
+    choose(texts::finding::ShowAll);
+    EXPECT_EQ(form->reviewedGroup(), 0);
+    expectShows({1, 2, 15, 16}, "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden");
+
+    QTest::keyClick(form->PB4, Qt::Key_PageDown);
+    expectShows({1, 3, 14, 16}, "Gruppe 2 von 86: 1 + 3 + 14 + 16 · noch nicht gefunden");
+    QTest::keyClick(form->PB4, Qt::Key_PageUp);
+    QTest::keyClick(form->PB4, Qt::Key_PageUp);
+    expectShows({7, 8, 9, 10}, "Gruppe 86 von 86: 7 + 8 + 9 + 10 · noch nicht gefunden");
+    // Through the menu as well, and on whatever arrangement stands now.
+    QTest::mouseClick(form->S8, Qt::LeftButton);
+    choose(texts::finding::NextGroup);
+    expectShows({1, 2, 15, 16}, "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden");
+
+    const int found = *groupIndex({2, 3, 13, 16});
+    for (int step = 0; step < found; ++step)
+        QTest::keyClick(form->PB4, Qt::Key_PageDown);
+    EXPECT_EQ(form->reviewedGroup(), found);
+    expectShows({2, 3, 13, 16},
+                "Gruppe " + std::to_string(found + 1) + " von 86: 2 + 3 + 13 + 16 · gefunden");
+
+    QTest::keyClick(form->PB4, Qt::Key_Escape);
+    EXPECT_EQ(form->reviewedGroup(), std::nullopt);
+    expectShows({8}, "8");
+}
+
+TEST_F(FindingTest, ShowingTheFoundGroupsStepsThroughThemOnly) {
+    choose(texts::finding::ShowFound);
+    expectShows({}, "Noch keine Gruppe gefunden");
+    choose(texts::finding::EndReview);
+
+    for (int number : {1, 4, 13, 16, 16, 3, 2, 13})
+        clickNumber(number);
+    choose(texts::finding::ShowFound);
+    const int first = *groupIndex({1, 4, 13, 16});
+    const int second = *groupIndex({2, 3, 13, 16});
+    ASSERT_LT(first, second);
+    EXPECT_EQ(form->reviewedGroup(), first);
+    for (int expected : {second, first, second}) {
+        QTest::keyClick(form->PB4, Qt::Key_PageDown);
+        EXPECT_EQ(form->reviewedGroup(), expected);
+    }
+    expectShows({2, 3, 13, 16},
+                "Gruppe " + std::to_string(second + 1) + " von 86: 2 + 3 + 13 + 16 · gefunden");
+    // A mark ends the review and starts the learner's own again.
+    clickNumber(5);
+    EXPECT_EQ(form->reviewedGroup(), std::nullopt);
+    expectShows({5}, "5");
+}
+
+TEST_F(FindingTest, StepItemsAreOfferedOnlyWhileReviewing) {
+    form->PM1->Popup(*form->PB4, 10, 10);
+    for (const char* item :
+         {texts::finding::NextGroup, texts::finding::PreviousGroup, texts::finding::EndReview})
+        EXPECT_FALSE(menuItem(item)->isEnabled()) << item;
+    form->PM1->hide();
+    choose(texts::finding::ShowAll);
+    form->PM1->Popup(*form->PB4, 10, 10);
+    for (const char* item :
+         {texts::finding::NextGroup, texts::finding::PreviousGroup, texts::finding::EndReview})
+        EXPECT_TRUE(menuItem(item)->isEnabled()) << item;
+    form->PM1->hide();
+}
+
+TEST_F(FindingTest, StartingAgainAsksFirst) {
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    {
+        BoxAnswerer questions(QuestionBoxName, QMessageBox::No);
+        choose(texts::finding::Restart);
+        ASSERT_EQ(questions.texts.size(), 1);
+        EXPECT_EQ(questions.texts[0], QString::fromUtf8(texts::finding::RestartQuestion));
+    }
+    EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u) << "No keeps the progress";
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    {
+        BoxAnswerer questions(QuestionBoxName, QMessageBox::Yes);
+        choose(texts::finding::Restart);
+        ASSERT_EQ(questions.texts.size(), 1);
+    }
+    EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 0u);
+    expectShows({}, "");
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+}
+
+} // namespace
+
+namespace accessible {
+
+// Qt hands accessibility events on only while a screen reader is listening, which the offscreen
+// platform never has; so what the window tells is read from the accessible tree instead.
+class FindingAccessibilityTest : public FindingTest {
+protected:
+    void SetUp() override {
+        FindingTest::SetUp();
+        table = QAccessible::queryAccessibleInterface(form->PB4);
+        ASSERT_NE(table, nullptr);
+    }
+
+    QString cellName(int row, int column) const {
+        return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+    }
+
+    // What the window's latest announcement says: the text of the window's notification, its
+    // own name or its labels', leaving out the notice of a new arrangement.
+    QString announcement() const {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form.get());
+        QString said;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            QAccessibleInterface* child = frame->child(i);
+            if (child == nullptr || child->role() != QAccessible::Notification)
+                continue;
+            QString text = child->text(QAccessible::Name);
+            for (int j = 0; j < child->childCount(); ++j)
+                text += child->child(j)->text(QAccessible::Name);
+            if (text != QStringLiteral("Neue Anordnung"))
+                said = text;
+        }
+        return said;
+    }
+
+    QAccessibleInterface* table = nullptr;
+};
+
+TEST_F(FindingAccessibilityTest, FocusedSquareNamesEachCellByPlaceAndMark) {
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("16")) << "the list has the focus";
+    EXPECT_FALSE(table->tableInterface()->cellAt(0, 0)->state().focused);
+
+    QTest::keyClick(form->LB7, Qt::Key_Tab);
+    QTest::keyClick(form->PB4, Qt::Key_Right);
+    QTest::keyClick(form->PB4, Qt::Key_Right);
+    QTest::keyClick(form->PB4, Qt::Key_Down);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11"));
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16"));
+    QTest::keyClick(form->PB4, Qt::Key_Space);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11, markiert"));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QAccessible::State state = table->tableInterface()->cellAt(row, column)->state();
+            EXPECT_TRUE(state.focusable);
+            EXPECT_EQ(state.focused, row == 1 && column == 2) << row << "," << column;
+        }
+    }
+
+    QTest::keyClick(form->PB4, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("11"));
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 2)->state().focused);
+}
+
+TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {
+    const auto click = [this](int number) { return [this, number] { clickNumber(number); }; };
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(form->PB4, k); }; };
+    const std::vector<std::pair<std::function<void()>, QString>> steps = {
+        {click(16), QStringLiteral("16 markiert. Summe 16")},
+        {click(3), QStringLiteral("3 markiert. 16 + 3 = 19")},
+        {click(2), QStringLiteral("2 markiert. 16 + 3 + 2 = 21")},
+        {click(13), QStringLiteral("13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86")},
+        {click(13), QStringLiteral("13 markiert. Summe 13")},
+        {key(Qt::Key_Escape), QStringLiteral("Alle Markierungen aufgehoben")},
+        {[this] { choose(texts::finding::ShowAll); },
+         QStringLiteral("Gruppe 1 von 86: 1 + 2 + 15 + 16. Noch nicht gefunden")},
+        {key(Qt::Key_PageDown),
+         QStringLiteral("Gruppe 2 von 86: 1 + 3 + 14 + 16. Noch nicht gefunden")},
+    };
+    for (const auto& [act, said] : steps) {
+        act();
+        EXPECT_EQ(announcement(), said);
+    }
+}
+
+} // namespace accessible

@@ -1,0 +1,373 @@
+// SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "groups.h"
+#include "progressfile.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <exception>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray Header = "magisches-quadrat gefundene Gruppen 1\n";
+
+int indexOf(NumberGroup numbers) {
+    return groupIndex(numbers).value();
+}
+
+FoundGroups foundOf(std::initializer_list<int> groups) {
+    FoundGroups found;
+    for (int group : groups)
+        found.set(static_cast<std::size_t>(group));
+    return found;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<" + path.toUtf8() + " cannot be read>";
+    return file.readAll();
+}
+
+void put(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+using Action = std::function<void()>;
+
+struct Failure {
+    std::string sentence = "no error";
+    QString detail;
+};
+
+// What the action reported through EProgressError.
+Failure failureOf(const Action& action) {
+    try {
+        action();
+    } catch (const EProgressError& error) {
+        return {error.what(), error.detail()};
+    }
+    return {};
+}
+
+// Every progress file lives in a directory of its own that the test removes; the file's own
+// directory does not exist yet, as before the first find on a new account.
+class Progress : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("magisches-quadrat/gefundene-gruppen.txt"));
+
+    // The names in the file's directory besides the file itself.
+    QStringList others() const {
+        QStringList names = QDir(QFileInfo(path).absolutePath())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeAll(QFileInfo(path).fileName());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(Progress, MissingFileMeansNoProgressAndCreatesNothing) {
+    const ProgressFile::Loaded loaded = ProgressFile(path).load();
+    EXPECT_TRUE(loaded.found.none());
+    EXPECT_TRUE(loaded.setAsidePath.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath()));
+}
+
+TEST_F(Progress, AddedGroupsAreWrittenOnePerLineAndReadBack) {
+    ProgressFile progress(path);
+    const int cornerGroup = indexOf({1, 4, 13, 16});
+    const int firstGroup = indexOf({1, 2, 15, 16});
+
+    const ProgressFile::Added first = progress.add(cornerGroup);
+    EXPECT_TRUE(first.isNew);
+    EXPECT_EQ(first.found, foundOf({cornerGroup}));
+    const ProgressFile::Added second = progress.add(firstGroup);
+    EXPECT_TRUE(second.isNew);
+    EXPECT_EQ(second.found, foundOf({cornerGroup, firstGroup}));
+    const ProgressFile::Added again = progress.add(cornerGroup);
+    EXPECT_FALSE(again.isNew);
+    EXPECT_EQ(again.found, foundOf({cornerGroup, firstGroup}));
+
+    // The groups in their fixed order, each as its numbers ascending.
+    EXPECT_EQ(contents(path), Header + "1 2 15 16\n1 4 13 16\n");
+    const ProgressFile::Loaded loaded = ProgressFile(path).load();
+    EXPECT_EQ(loaded.found, foundOf({cornerGroup, firstGroup}));
+    EXPECT_TRUE(loaded.setAsidePath.isEmpty());
+    // The lock is released after each change and nothing else is left beside the file.
+    EXPECT_EQ(others(), QStringList{});
+}
+
+TEST_F(Progress, AllGroupsRoundTripAndClearForgetsThem) {
+    ProgressFile progress(path);
+    for (int group = GroupCount - 1; group >= 0; --group)
+        progress.add(group);
+    EXPECT_TRUE(ProgressFile(path).load().found.all());
+
+    progress.clear();
+    EXPECT_TRUE(ProgressFile(path).load().found.none());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_NO_THROW(progress.clear());
+
+    const ProgressFile::Added afterwards = progress.add(7);
+    EXPECT_TRUE(afterwards.isNew);
+    EXPECT_EQ(afterwards.found, foundOf({7}));
+}
+
+TEST_F(Progress, ReadsAnyValidFileAsWritten) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        FoundGroups found;
+    };
+    const std::vector<Case> cases = {
+        {"no group yet", Header, {}},
+        {"numbers in any order", Header + "16 13 4 1\n15 1 16 2\n",
+         foundOf({indexOf({1, 4, 13, 16}), indexOf({1, 2, 15, 16})})},
+        {"a group twice", Header + "7 8 9 10\n10 9 8 7\n", foundOf({indexOf({7, 8, 9, 10})})},
+    };
+    for (const Case& c : cases) {
+        put(path, c.text);
+        const ProgressFile::Loaded loaded = ProgressFile(path).load();
+        EXPECT_EQ(loaded.found, c.found) << c.what;
+        EXPECT_TRUE(loaded.setAsidePath.isEmpty()) << c.what;
+        EXPECT_EQ(contents(path), c.text) << c.what;
+    }
+}
+
+TEST_F(Progress, DamagedFileIsSetAsideWhole) {
+    QByteArray tooLarge = Header;
+    while (tooLarge.size() <= 16 * 1024)
+        tooLarge += "1 2 15 16\n";
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"no first line", "1 2 15 16\n"},
+        {"another format", "magisches-quadrat gefundene Gruppen 2\n1 2 15 16\n"},
+        {"cut off in the first line", "magisches-quadrat gefund"},
+        {"cut off in a group", Header + "1 2 15"},
+        {"last line without its newline", Header + "1 2 15 16"},
+        {"not 34", Header + "1 2 3 4\n"},
+        {"a number twice", Header + "1 1 16 16\n"},
+        {"three numbers", Header + "1 2 31\n"},
+        {"five numbers", Header + "1 2 15 16 0\n"},
+        {"zero", Header + "0 3 15 16\n"},
+        {"above 16", Header + "17 1 2 14\n"},
+        {"letters", Header + "a b c d\n"},
+        {"a sign", Header + "+1 2 15 16\n"},
+        {"two spaces", Header + "1  2 15 16\n"},
+        {"a trailing space", Header + "1 2 15 16 \n"},
+        {"an empty line", Header + "\n1 2 15 16\n"},
+        {"Windows line ends", "magisches-quadrat gefundene Gruppen 1\r\n1 2 15 16\r\n"},
+        {"a zero byte", Header + QByteArray("1 2 15 16\0\n", 11)},
+        {"far too large", tooLarge},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir caseDir;
+        const QString casePath = caseDir.filePath(QStringLiteral("gefundene-gruppen.txt"));
+        put(casePath, c.text);
+        const ProgressFile::Loaded loaded = ProgressFile(casePath).load();
+        EXPECT_TRUE(loaded.found.none()) << c.what;
+        EXPECT_TRUE(loaded.setAsidePath.startsWith(casePath + ".beschaedigt-"))
+            << c.what << ": " << loaded.setAsidePath.toStdString();
+        EXPECT_EQ(contents(loaded.setAsidePath), c.text) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(casePath)) << c.what;
+    }
+}
+
+TEST_F(Progress, ASecondDamagedFileNeverReplacesTheFirst) {
+    const QByteArray damaged[] = {"first damage\n", "second damage\n", "third damage\n"};
+    QStringList setAside;
+    for (const QByteArray& text : damaged) {
+        put(path, text);
+        setAside << ProgressFile(path).load().setAsidePath;
+    }
+    ASSERT_EQ(setAside.size(), 3);
+    for (int i = 0; i < setAside.size(); ++i)
+        EXPECT_EQ(contents(setAside[i]), damaged[i]) << setAside[i].toStdString();
+    setAside.removeDuplicates();
+    EXPECT_EQ(setAside.size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(Progress, AFileThatCannotBeOpenedIsSetAside) {
+    // A directory where the file should be cannot be read, even by root.
+    QDir().mkpath(path);
+    const ProgressFile::Loaded loaded = ProgressFile(path).load();
+    EXPECT_TRUE(loaded.found.none());
+    EXPECT_TRUE(QFileInfo(loaded.setAsidePath).isDir()) << loaded.setAsidePath.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(Progress, AFileWithoutReadPermissionIsSetAside) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    put(path, Header + "1 2 15 16\n");
+    QFile::setPermissions(path, QFileDevice::Permissions{});
+    const ProgressFile::Loaded loaded = ProgressFile(path).load();
+    EXPECT_TRUE(loaded.found.none());
+    EXPECT_TRUE(loaded.setAsidePath.startsWith(path + ".beschaedigt-"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(Progress, AddingToADamagedFileSetsItAsideAndStartsAfresh) {
+    put(path, "damaged\n");
+    const ProgressFile::Added added = ProgressFile(path).add(5);
+    EXPECT_TRUE(added.isNew);
+    EXPECT_EQ(added.found, foundOf({5}));
+    EXPECT_EQ(contents(added.setAsidePath), "damaged\n");
+    EXPECT_EQ(ProgressFile(path).load().found, foundOf({5}));
+}
+
+TEST_F(Progress, TwoWindowsOnOneFileLoseNoGroup) {
+    ProgressFile first(path);
+    ProgressFile second(path);
+    EXPECT_EQ(first.add(1).found, foundOf({1}));
+    EXPECT_EQ(second.add(2).found, foundOf({1, 2}));
+    const ProgressFile::Added third = first.add(3);
+    EXPECT_EQ(third.found, foundOf({1, 2, 3}));
+    // A group the other window found counts as found before.
+    EXPECT_FALSE(first.add(2).isNew);
+}
+
+TEST_F(Progress, TwoThreadsAddingAtOnceLoseNoGroup) {
+    std::exception_ptr failures[2];
+    const auto addEvery = [&](int parity) {
+        try {
+            ProgressFile progress(path);
+            for (int group = parity; group < GroupCount; group += 2)
+                progress.add(group);
+        } catch (...) {
+            failures[parity] = std::current_exception();
+        }
+    };
+    std::thread even(addEvery, 0);
+    std::thread odd(addEvery, 1);
+    even.join();
+    odd.join();
+    for (const std::exception_ptr& failure : failures)
+        EXPECT_FALSE(failure);
+    EXPECT_TRUE(ProgressFile(path).load().found.all());
+}
+
+TEST_F(Progress, TwoProcessesAddingAtOnceLoseNoGroup) {
+    QProcess lower, upper;
+    lower.setProcessChannelMode(QProcess::ForwardedChannels);
+    upper.setProcessChannelMode(QProcess::ForwardedChannels);
+    lower.start(QStringLiteral(MQ_PROGRESS_WRITER),
+                {path, QStringLiteral("0"), QStringLiteral("42")});
+    upper.start(QStringLiteral(MQ_PROGRESS_WRITER),
+                {path, QStringLiteral("43"), QStringLiteral("85")});
+    for (QProcess* writer : {&lower, &upper}) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    EXPECT_TRUE(ProgressFile(path).load().found.all());
+}
+
+TEST_F(Progress, ALockLeftByAnEndedProgramIsTakenOver) {
+    ProgressFile(path).add(0);
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedChannels);
+    writer.start(QStringLiteral(MQ_PROGRESS_WRITER), {path, QStringLiteral("--die-locked")});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0);
+    ASSERT_TRUE(QFileInfo::exists(path + ".lock"));
+
+    // Far shorter than the age at which a lock counts as stale: the ended owner is what counts.
+    ProgressFile progress(path, 500ms);
+    EXPECT_EQ(progress.add(1).found, foundOf({0, 1}));
+}
+
+TEST_F(Progress, ALockHeldByAnotherWindowIsReportedAndChangesNothing) {
+    ProgressFile(path).add(0);
+    QLockFile other(path + ".lock");
+    ASSERT_TRUE(other.lock());
+    ProgressFile progress(path, 100ms);
+
+    for (const auto& [what, action] : std::vector<std::pair<const char*, Action>>{
+             {"add", [&] { progress.add(1); }}, {"clear", [&] { progress.clear(); }}}) {
+        const Failure failure = failureOf(action);
+        EXPECT_EQ(failure.sentence, texts::finding::ProgressLocked) << what;
+        EXPECT_TRUE(failure.detail.contains(path + ".lock")) << failure.detail.toStdString();
+    }
+    EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+    // Reading needs no lock: the file is only ever replaced whole.
+    EXPECT_EQ(progress.load().found, foundOf({0}));
+}
+
+TEST_F(Progress, AFailedWriteKeepsTheOldFile) {
+    ProgressFile progress(path);
+    for (int group = 0; group < 20; ++group)
+        progress.add(group);
+    const QByteArray before = contents(path);
+
+    // A file size limit makes every write past the old file's length fail, as a full disk
+    // would, and holds for root too. Writes then fail with EFBIG instead of a signal.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(before.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const Failure failure = failureOf([&] { progress.add(GroupCount - 1); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
+    EXPECT_TRUE(failure.detail.contains(path)) << failure.detail.toStdString();
+    EXPECT_EQ(contents(path), before);
+    // Neither a half-written copy nor the lock is left behind, so the next try works.
+    EXPECT_EQ(others(), QStringList{});
+    EXPECT_TRUE(progress.add(GroupCount - 1).isNew);
+}
+
+TEST_F(Progress, ADirectoryThatCannotBeMadeIsReported) {
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    put(blocker, "a file where the directory should be\n");
+    ProgressFile progress(blocker + QStringLiteral("/gefundene-gruppen.txt"));
+    const Failure failure = failureOf([&] { progress.add(0); });
+    EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
+    EXPECT_TRUE(failure.detail.contains(blocker)) << failure.detail.toStdString();
+    EXPECT_TRUE(progress.load().found.none());
+    EXPECT_EQ(contents(blocker), "a file where the directory should be\n");
+}
+
+TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only directory";
+    ProgressFile progress(path);
+    progress.add(0);
+    const QString directory = QFileInfo(path).absolutePath();
+    QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(failureOf([&] { progress.add(1); }).sentence, texts::finding::ProgressNotSaved);
+    EXPECT_EQ(failureOf([&] { progress.clear(); }).sentence, texts::finding::ProgressNotCleared);
+    EXPECT_EQ(progress.load().found, foundOf({0}));
+    QFile::setPermissions(directory,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+}
