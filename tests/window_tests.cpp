@@ -478,4 +478,21 @@ TEST_F(WindowTest, SquareThatCannotBeDrawnShowsTheErrorBoxAndTheProgramGoesOn) {
     expectShows(4, "after the error box");
 }
 
+// Left as it is after OK, the failure shows its box again at each later drawing, and the
+// selections made meanwhile stay; once mended, the next drawing shows the selection.
+TEST_F(WindowTest, SquareThatStillCannotBeDrawnAfterOkShowsTheErrorBoxAgain) {
+    const QRect bounds = form->PB4->geometry();
+    form->PB4->setGeometry(bounds.x(), bounds.y(), 40000, 1);
+    for (int entry : {3, 4}) {
+        SCOPED_TRACE(entry);
+        const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] { clickEntry(entry); });
+        ASSERT_EQ(seen.size(), 1u) << "no error box, or more than one";
+        EXPECT_TRUE(seen[0].text.contains("40000")) << seen[0].text.toStdString();
+        EXPECT_EQ(form->LB7->ItemIndex(), entry);
+    }
+    form->PB4->setGeometry(bounds);
+    clickEntry(5);
+    expectShows(5, "once mended");
+}
+
 } // namespace
