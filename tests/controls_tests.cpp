@@ -302,9 +302,11 @@ TEST_F(SpeedButtonTest, EveryScreenReaderPressClicksAtOnce) {
     for (int press = 1; press <= 4; ++press) {
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(clicks, press) << "not at once";
+        // A click still to come would hold the button down until it comes.
+        EXPECT_FALSE(button->isDown()) << "a late click pending";
     }
-    QTest::qWait(200);
-    EXPECT_EQ(clicks, 4) << "a late click";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
@@ -320,11 +322,12 @@ TEST_F(SpeedButtonTest, ShortcutClicksAtOnceAndIsThePressKey) {
     for (int press = 1; press <= 4; ++press) {
         QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
         EXPECT_EQ(clicks, press);
+        // A click still to come would hold the button down until it comes.
+        EXPECT_FALSE(button->isDown()) << "a late click pending";
     }
-    QTest::qWait(200);
-    EXPECT_EQ(clicks, 4) << "a late click";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(QApplication::focusWidget(), list);
-    EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(SpeedButtonTest, ReleasingOutsideTheButtonIsNoClick) {

@@ -57,7 +57,11 @@ fi
 # Every core of this machine, unless the caller chose otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-cmake --preset release
+# The tests, as CI runs them, take a compiler warning for a failure; a build only to run the
+# program does not, so that a newer compiler's new warning cannot keep it from starting.
+strict=(-D CMAKE_COMPILE_WARNING_AS_ERROR="$([[ "$mode" == test ]] && echo ON || echo OFF)")
+
+cmake --preset release "${strict[@]}"
 cmake --build --preset release
 
 if [[ "$mode" == run ]]; then
@@ -67,6 +71,6 @@ fi
 ctest --preset release
 
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-cmake --preset asan
+cmake --preset asan "${strict[@]}"
 cmake --build --preset asan
 ctest --preset asan
