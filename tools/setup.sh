@@ -57,8 +57,9 @@ fi
 # Every core of this machine, unless the caller chose otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# The tests, as CI runs them, take a compiler warning for a failure; a build only to run the
-# program does not, so that a newer compiler's new warning cannot keep it from starting.
+# The tests, as CI runs them, take a compiler warning in the release build for a failure; a
+# build only to run the program does not, so that a newer compiler's new warning cannot keep it
+# from starting. The sanitizer build compiles the same code and only runs it differently.
 strict=(-D CMAKE_COMPILE_WARNING_AS_ERROR="$([[ "$mode" == test ]] && echo ON || echo OFF)")
 
 cmake --preset release "${strict[@]}"
@@ -71,6 +72,6 @@ fi
 ctest --preset release
 
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
-cmake --preset asan "${strict[@]}"
+cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
