@@ -11,22 +11,103 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace {
 
-// The dynamic property of the application object that marks a box as queued or open. It lives
-// on the application object, so it ends with it.
-constexpr char ErrorBoxPending[] = "handlerErrorBoxPending";
+// More boxes than this waiting one behind the other would keep the user answering them: the
+// messages past it go to standard error instead.
+constexpr std::size_t MaxWaitingBoxes = 8;
 
-void showErrorBox(const QString& message) {
+void showMessageBox(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(HandlerErrorBoxName);
     box.exec();
 }
+
+void printMessage(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// The error boxes of the handlers, shown one at a time. A box is modal and runs its own event
+// loop, so errors keep coming while it is open: each is shown after the boxes before it, and a
+// message that is already open or waiting is not shown twice, so a paint that keeps failing
+// cannot stack boxes. A child of the application object, so it ends with it.
+class ErrorBoxQueue : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ErrorBoxQueue(QObject* application) : QObject(application) {}
+
+    // The queue of the running application, made at its first use.
+    static ErrorBoxQueue& of(QCoreApplication& application) {
+        auto* queue = application.findChild<ErrorBoxQueue*>(QString(), Qt::FindDirectChildrenOnly);
+        return queue != nullptr ? *queue : *new ErrorBoxQueue(&application);
+    }
+
+    void add(const QString& message) {
+        if (shown_ == message ||
+            std::find(waiting_.begin(), waiting_.end(), message) != waiting_.end())
+            return;
+        if (waiting_.size() >= MaxWaitingBoxes) {
+            printMessage(message);
+            return;
+        }
+        waiting_.push_back(message);
+        scheduleNext();
+    }
+
+    void setPresenter(std::function<void(const QString&)> presenter) {
+        presenter_ = std::move(presenter);
+    }
+
+private:
+    // A modal box must not open inside a paint event: it opens after the event has returned.
+    void scheduleNext() {
+        if (scheduled_)
+            return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &ErrorBoxQueue::showNext, Qt::QueuedConnection);
+    }
+
+    void showNext() {
+        scheduled_ = false;
+        if (shown_ || waiting_.empty())
+            return;
+        shown_ = waiting_.front();
+        waiting_.pop_front();
+        // However the box ends, even by throwing, the next one follows.
+        struct Closed {
+            ErrorBoxQueue& queue;
+            ~Closed() {
+                queue.shown_.reset();
+                if (!queue.waiting_.empty())
+                    queue.scheduleNext();
+            }
+        } closed{*this};
+        try {
+            if (presenter_)
+                presenter_(*shown_);
+            else
+                showMessageBox(*shown_);
+        } catch (...) {
+            // No box could say it: standard error does.
+            printMessage(*shown_);
+        }
+    }
+
+    std::deque<QString> waiting_;
+    std::optional<QString> shown_;
+    bool scheduled_ = false;
+    std::function<void(const QString&)> presenter_;
+};
 
 } // namespace
 
@@ -40,20 +121,15 @@ void reportHandlerError(const QString& sentence, const QString& detail) {
     const QString message = errorBoxText(sentence, detail);
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        printMessage(message);
         return;
     }
-    if (application->property(ErrorBoxPending).toBool())
-        return;
-    application->setProperty(ErrorBoxPending, true);
-    // A modal box must not open inside a paint event: it opens after the event has returned.
-    QMetaObject::invokeMethod(
-        application,
-        [application, message] {
-            showErrorBox(message);
-            application->setProperty(ErrorBoxPending, false);
-        },
-        Qt::QueuedConnection);
+    ErrorBoxQueue::of(*application).add(message);
+}
+
+void setErrorBoxPresenter(std::function<void(const QString& message)> presenter) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        ErrorBoxQueue::of(*application).setPresenter(std::move(presenter));
 }
 
 void runGuarded(const std::function<void()>& action) noexcept {
@@ -80,3 +156,5 @@ void fireEvent(const TNotifyEvent& handler, TObject* Sender) noexcept {
     if (handler)
         runGuarded([&] { handler(Sender); });
 }
+
+#include "handlers.moc"

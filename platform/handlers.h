@@ -61,10 +61,15 @@ void fireEvent(const TNotifyEvent& handler, TObject* Sender) noexcept;
 // after it, "Technische Angabe: ...".
 QString errorBoxText(const QString& sentence, const QString& detail = {});
 
-// Queues an error box with that text, captioned with the application's display name, with a
-// critical icon and an OK button. While one such box is open or queued, further messages are
-// dropped, so a paint that keeps failing cannot stack boxes.
+// Shows an error box with that text, captioned with the application's display name, with a
+// critical icon and an OK button, after the current event and after the boxes before it. A
+// message whose box is open or waiting already is not shown twice, so a paint that keeps
+// failing cannot stack boxes.
 void reportHandlerError(const QString& sentence, const QString& detail = {});
+
+// What shows one error box and returns once it has been answered, in place of the message box;
+// an empty one puts the message box back. For trying out a box that cannot be shown.
+void setErrorBoxPresenter(std::function<void(const QString& message)> presenter);
 
 // The object name of that error box, for finding it among the top-level widgets.
 inline constexpr char HandlerErrorBoxName[] = "handlerErrorBox";

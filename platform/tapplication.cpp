@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,14 @@ namespace {
 // Qt's messages while the Qt application is being created: held back, so that a failed start
 // gives one clear line instead of the platform plugin's report and an abort. A plain function
 // is all that qInstallMessageHandler takes, hence the unit-level state, used during start only.
+// Qt's own threads, such as the X connection's event reader, may log at the same time, hence
+// the lock.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
+std::mutex heldMessagesLock;
 std::vector<HeldMessage> heldMessages;
 std::string programName = "magisches-quadrat";
 
@@ -63,7 +67,7 @@ QString firstLine(const QString& text) {
 
 // Qt's own reason, from the messages held back: a platform plugin that could not be loaded (a
 // library it needs is missing, say), else a display that could not be reached, else the platform
-// plugin's last warning, else Qt's fatal message itself.
+// plugin's last warning, else Qt's fatal message itself. Called with the messages' lock held.
 QString startFailure(const QString& fatal) {
     for (const HeldMessage& message : heldMessages) {
         if (message.category == LibraryCategory && message.text.contains(u"/platforms/") &&
@@ -84,6 +88,7 @@ QString startFailure(const QString& fatal) {
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(heldMessagesLock);
     if (type == QtFatalMsg)
         failToStart(startFailure(text));
     heldMessages.push_back({type, QByteArray(context.category), text});
@@ -107,7 +112,12 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     application_ = std::make_unique<QApplication>(argc, argv);
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
-    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMessagesLock);
+        held = std::exchange(heldMessages, {});
+    }
+    for (const HeldMessage& message : held) {
         // The library messages that were held only for a failed start are dropped.
         if (message.category == LibraryCategory && !libraryDebugWanted)
             continue;

@@ -33,6 +33,12 @@ int DevicePixels::at(int x) const {
     return static_cast<int>(std::floor(x * ratio_ + 0.5));
 }
 
+int DevicePixels::after(int x, int end) const {
+    // The surface's length in logical pixels: the most whose device side fits in it.
+    const int length = static_cast<int>(std::floor(end / ratio_ + 1e-9));
+    return x < length ? std::min(after(x), end) : after(x);
+}
+
 int DevicePixels::pen(int width) const {
     return std::max(pixel_, static_cast<int>(std::floor(width * ratio_ + 0.5)));
 }
@@ -143,10 +149,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x1 == x2 || y1 == y2 || !makeTarget())
         return;
     // Each edge placed on its own, so that cells sharing an edge share its device pixels.
+    const QSize surface = size();
     const int left = scale_.at(std::min(x1, x2));
     const int top = scale_.at(std::min(y1, y2));
-    const int width = scale_.after(std::max(x1, x2) - 1) - left;
-    const int height = scale_.after(std::max(y1, y2) - 1) - top;
+    const int width = scale_.after(std::max(x1, x2) - 1, surface.width()) - left;
+    const int height = scale_.after(std::max(y1, y2) - 1, surface.height()) - top;
+    if (width <= 0 || height <= 0)
+        return;
     // The outline lies inside the figure; filled strips keep it pixel-exact.
     const int pen = std::clamp(scale_.pen(penWidth_), 1, std::min(width, height));
 

@@ -31,6 +31,12 @@ public:
     int at(int x) const;
     // The device pixel after logical pixel x: all of it is covered.
     int after(int x) const { return at(x) + pixel_; }
+    // The same on a surface that ends before device pixel `end`: a pixel of the surface ends
+    // there at the latest. Where a ratio's device pixels do not fall evenly, as at 1.25 and
+    // 1.5, a whole device width from where the last pixel begins would reach past the end and
+    // cut an outline along it. A pixel past the surface is placed as ever, so a figure larger
+    // than the surface is cut off at its edge.
+    int after(int x, int end) const;
     // The device width of a pen of that many logical pixels, never less than a logical pixel.
     int pen(int width) const;
     // The device length of a side of that many logical pixels, the last one covered whole.

@@ -32,6 +32,8 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -332,9 +334,11 @@ TEST_F(SpeedButtonTest, EveryScreenReaderPressClicksAtOnce) {
     for (int press = 1; press <= 4; ++press) {
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(clicks, press) << "not at once";
+        // A click still to come would hold the button down until it comes.
+        EXPECT_FALSE(button->isDown()) << "a late click pending";
     }
-    QTest::qWait(200);
-    EXPECT_EQ(clicks, 4) << "a late click";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
@@ -350,11 +354,12 @@ TEST_F(SpeedButtonTest, ShortcutClicksAtOnceAndIsThePressKey) {
     for (int press = 1; press <= 4; ++press) {
         QTest::keyClick(list, Qt::Key_W, Qt::ControlModifier);
         EXPECT_EQ(clicks, press);
+        // A click still to come would hold the button down until it comes.
+        EXPECT_FALSE(button->isDown()) << "a late click pending";
     }
-    QTest::qWait(200);
-    EXPECT_EQ(clicks, 4) << "a late click";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 4);
     EXPECT_EQ(QApplication::focusWidget(), list);
-    EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(SpeedButtonTest, ReleasingOutsideTheButtonIsNoClick) {
@@ -555,6 +560,33 @@ TEST_F(PaintBoxTest, KeysTheProgramLeavesGoOnToTheParent) {
     EXPECT_EQ(parentKeys.keys, std::vector<int>{Qt::Key_A});
 }
 
+// The fault is not mended while the box is open: each later paint that meets it shows the box
+// again, one box each time, and the ground shows until the fault is mended.
+TEST_F(PaintBoxTest, AFailureThatPersistsAfterOkShowsItsBoxAgainAtEachLaterPaint) {
+    const std::unique_ptr<view::Bitmap> bitmap = filledBitmap(0x00FF0000); // blue
+    bool failing = true;
+    int failures = 0;
+    box->OnPaint = [&](TObject*) {
+        if (failing) {
+            ++failures;
+            throw std::runtime_error("kein Zeichenkontext");
+        }
+        box->canvas().Draw(0, 0, *bitmap);
+    };
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const int failuresBefore = failures;
+        const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] { box->repaint(); });
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.endsWith(QStringLiteral("kein Zeichenkontext")));
+        EXPECT_GT(failures, failuresBefore);
+        EXPECT_EQ(onScreen().pixel(30, 20), Panel);
+    }
+    failing = false;
+    box->repaint();
+    EXPECT_EQ(onScreen().pixel(30, 20), qRgb(0, 0, 255));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors in handlers
 
@@ -640,6 +672,76 @@ TEST(HandlerErrors, ABurstOfFailuresShowsOneBox) {
         [&] { failing = false; });
     EXPECT_GE(failures, 5);
     EXPECT_EQ(seen.size(), 1u);
+}
+
+// Errors raised while a box is open are not lost: each different one gets its box after it,
+// one box at a time, and one that is already open or waiting is not shown twice.
+TEST(HandlerErrors, ErrorsWhileABoxIsOpenFollowItOneAtATime) {
+    const auto fail = [](const char* what) {
+        runGuarded([what] { throw std::runtime_error(what); });
+    };
+    const auto openBoxes = [] {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += widget->isVisible() && widget->objectName() == HandlerErrorBoxName ? 1 : 0;
+        return open;
+    };
+    bool raised = false;
+    std::vector<int> openAtOnce;
+    const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] { fail("erster"); },
+                                                            [&] {
+                                                                openAtOnce.push_back(openBoxes());
+                                                                if (std::exchange(raised, true))
+                                                                    return;
+                                                                fail("zweiter");
+                                                                fail("erster");
+                                                                fail("zweiter");
+                                                                fail("dritter");
+                                                            });
+    std::vector<std::string> details;
+    for (const SeenErrorBox& box : seen)
+        details.push_back(box.text.section(QStringLiteral("Technische Angabe: "), 1).toStdString());
+    EXPECT_EQ(details, (std::vector<std::string>{"erster", "zweiter", "dritter"}));
+    EXPECT_EQ(openAtOnce, (std::vector<int>{1, 1, 1}));
+}
+
+// A flood of different errors does not keep the user answering boxes: the first few are shown,
+// in the order they came, and the rest only written to standard error.
+TEST(HandlerErrors, AFloodOfDifferentErrorsShowsOnlyTheFirstFew) {
+    constexpr int Errors = 40;
+    const std::vector<SeenErrorBox> seen = answerErrorBoxes([] {
+        for (int i = 0; i < Errors; ++i)
+            runGuarded([i] { throw std::runtime_error("Fehler " + std::to_string(i)); });
+    });
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_LE(seen.size(), 10u);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_TRUE(seen[i].text.endsWith(QStringLiteral("Fehler %1").arg(i))) << i;
+}
+
+// A box that cannot be shown (it throws) neither stops the boxes waiting behind it nor mutes
+// the errors after it.
+TEST(HandlerErrors, ABoxThatThrowsLeavesTheOthersToShow) {
+    std::vector<QString> tried;
+    setErrorBoxPresenter([&](const QString& message) {
+        tried.push_back(message);
+        throw std::bad_alloc();
+    });
+    struct Restore {
+        ~Restore() { setErrorBoxPresenter({}); }
+    } restore;
+    runGuarded([] { throw std::runtime_error("erster"); });
+    runGuarded([] { throw std::runtime_error("zweiter"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tried.size() == 2; }, 5000)) << tried.size();
+    EXPECT_TRUE(tried[0].endsWith(QStringLiteral("erster")));
+    EXPECT_TRUE(tried[1].endsWith(QStringLiteral("zweiter")));
+
+    setErrorBoxPresenter({});
+    const std::vector<SeenErrorBox> seen =
+        answerErrorBoxes([] { runGuarded([] { throw std::runtime_error("dritter"); }); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.endsWith(QStringLiteral("dritter")));
+    EXPECT_EQ(tried.size(), 2u);
 }
 
 // ---------------------------------------------------------------------------------------------

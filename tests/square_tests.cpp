@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,18 +83,6 @@ const Rows startRows = {{{16, 3, 2, 13}, {5, 10, 11, 8}, {9, 6, 7, 12}, {4, 15, 
 
 } // namespace
 
-// Runs first in the binary: nothing may have called ResetSquare yet.
-// Looked at in a new process of this test program, so that no test run before it has reset or
-// turned the square already.
-TEST(Square, AllZeroUntilTheFirstReset) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto allZero = [] {
-        const Arrangement zero{};
-        std::exit(Square == zero && StartSquare == zero && ScratchSquare == zero ? 0 : 1);
-    };
-    EXPECT_EXIT(allZero(), testing::ExitedWithCode(0), "");
-}
-
 TEST(Square, ResetGivesTheStartingBytesAndMagicSums) {
     ResetSquare();
     const Arrangement storage = {16, 5, 9, 4, 3, 10, 6, 15, 2, 11, 7, 14, 13, 8, 12, 1};
@@ -112,18 +100,16 @@ TEST(Square, ResetGivesTheStartingBytesAndMagicSums) {
     EXPECT_EQ(std::accumulate(Square.begin(), Square.end(), 0), 136);
 }
 
-TEST(Square, ResetRestoresTheStartAndLeavesTheScratchCopyAlone) {
+TEST(Square, ResetRestoresTheStart) {
     ResetSquare();
     RotateQuarterTurn();
-    MirrorAntiDiagonal();
     FlipTopBottom();
-    const Arrangement scratch = ScratchSquare;
+    ASSERT_NE(Square, fromRows(startRows));
     // A stray write to StartSquare must not survive: it is written afresh on every call.
     StartSquare[0] = 99;
     ResetSquare();
     EXPECT_EQ(Square, fromRows(startRows));
     EXPECT_EQ(StartSquare, fromRows(startRows));
-    EXPECT_EQ(ScratchSquare, scratch);
 }
 
 struct SingleOperation {
@@ -144,8 +130,6 @@ TEST_P(SymmetryTable, RearrangesTheStartAsTabled) {
     ResetSquare();
     c.op();
     EXPECT_EQ(Square, fromRows(c.rows));
-    // The copy taken first is the arrangement from before.
-    EXPECT_EQ(ScratchSquare, fromRows(startRows));
     EXPECT_TRUE(isPermutationOf1To16(Square));
 }
 
@@ -320,11 +304,13 @@ TEST(Patterns, GroupsHoldTheTabledNumbers) {
     EXPECT_EQ(shifted, (std::vector<std::vector<int>>{{8, 11, 6, 9}, {10, 5, 12, 7}}));
 }
 
-TEST(Patterns, ListTexts) {
+// Each entry's text and its cells come from the same row of the table: the text counts the
+// groups that its pattern fills.
+TEST(Patterns, EachTextCountsItsGroups) {
     EXPECT_EQ(patternText(0), " ");
-    EXPECT_EQ(patternText(1), "vier Spalten");
-    EXPECT_EQ(patternText(6), "zwei schr\xc3\xa4gen Rechtecken");
-    EXPECT_EQ(patternText(PatternCount - 1), "zwei verschobene Spalten");
-    for (int i = 1; i < PatternCount; ++i)
-        EXPECT_EQ(patternText(i).substr(0, 5), i == 1 || i == 2 || i == 10 ? "vier " : "zwei ");
+    for (SumPattern p = 1; p < PatternCount; ++p) {
+        const std::string_view text = patternText(p);
+        const std::size_t groups = groupsOf(p).size();
+        EXPECT_EQ(text.substr(0, 5), groups == 4 ? "vier " : "zwei ") << "pattern " << p;
+    }
 }

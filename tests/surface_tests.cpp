@@ -357,6 +357,97 @@ TEST(TCanvasRectangle, CoversX1ToX2MinusOneWithTheOutlineInside) {
     }
 }
 
+// Where logical pixels fall on device pixels, worked out by hand: a logical edge x lies at
+// x × ratio rounded half up, a pixel is the ratio rounded up wide wherever it stands, and the
+// last pixel of a surface ends with the surface, which is its length × ratio rounded up.
+TEST(DevicePixelMapping, LastPixelEndsWithTheSurface) {
+    struct Case {
+        qreal ratio;
+        int length;    // of the surface, in logical pixels
+        int side;      // its device length
+        int lastAt;    // where its last logical pixel begins
+        int lastAfter; // and where it ends
+        int pen2;      // the device width of a 2-pixel pen
+    };
+    const Case cases[] = {
+        {1.0, 3, 3, 2, 3, 2},  {1.25, 3, 4, 3, 4, 3}, // a whole pixel from 3 would end at 5
+        {1.25, 4, 5, 4, 5, 3},                        // and from 4 at 6
+        {1.25, 5, 7, 5, 7, 3}, {1.5, 2, 3, 2, 3, 3},  // from 2 at 4
+        {1.5, 3, 5, 3, 5, 3},  {1.5, 695, 1043, 1041, 1043, 3},
+        {1.75, 3, 6, 4, 6, 4}, {1.75, 4, 7, 5, 7, 4},
+        {2.0, 3, 6, 4, 6, 4},  {2.0, 695, 1390, 1388, 1390, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", length " << c.length);
+        const DevicePixels scale(c.ratio);
+        EXPECT_EQ(scale.side(c.length), c.side);
+        EXPECT_EQ(scale.at(c.length - 1), c.lastAt);
+        EXPECT_EQ(scale.after(c.length - 1, c.side), c.lastAfter);
+        EXPECT_EQ(scale.pen(2), c.pen2);
+    }
+}
+
+// Every pixel of a surface, at every ratio a desktop offers, lies on the surface and covers at
+// least one device pixel; where the ratio is whole, pixels meet without a gap or an overlap. The
+// pixel just past the surface keeps its place.
+TEST(DevicePixelMapping, EveryPixelLiesOnItsSurface) {
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        const DevicePixels scale(ratio);
+        for (int length = 1; length <= 64; ++length) {
+            const int end = scale.side(length);
+            ASSERT_GE(end, length * ratio) << ratio << " " << length;
+            ASSERT_LT(end, length * ratio + 1) << ratio << " " << length;
+            for (int x = 0; x < length; ++x) {
+                SCOPED_TRACE(testing::Message()
+                             << "ratio " << ratio << ", length " << length << ", pixel " << x);
+                ASSERT_GE(scale.at(x), 0);
+                ASSERT_LE(scale.after(x, end), end);
+                ASSERT_GT(scale.after(x, end), scale.at(x));
+                if (ratio == std::floor(ratio)) {
+                    ASSERT_EQ(scale.after(x, end), scale.at(x + 1));
+                }
+            }
+            // A figure reaching past the surface is cut off at its edge, not drawn inside it.
+            ASSERT_EQ(scale.after(length, end), scale.after(length)) << ratio << " " << length;
+        }
+    }
+}
+
+// An outline along the edges of its bitmap keeps its width on all four sides, at every ratio a
+// desktop offers, whether or not the bitmap's last pixel is a whole device width.
+TEST(TCanvasRectangle, OutlineAlongTheBitmapsEdgesIsEquallyWideOnAllSides) {
+    // The run of black device pixels from one end of a row or column of the image inwards.
+    const auto run = [](const QImage& image, int at, bool across, bool fromEnd) {
+        const int length = across ? image.width() : image.height();
+        int black = 0;
+        for (int i = 0; i < length; ++i) {
+            const int p = fromEnd ? length - 1 - i : i;
+            if (pixel(image, across ? p : at, across ? at : p) != Black)
+                break;
+            ++black;
+        }
+        return black;
+    };
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (int penWidth : {1, 2})
+            for (int side = 8; side <= 16; ++side) {
+                SCOPED_TRACE(testing::Message()
+                             << "ratio " << ratio << ", pen " << penWidth << ", side " << side);
+                TBitmap bitmap(side, side, ratio);
+                TCanvas& canvas = bitmap.canvas();
+                canvas.setBrushStyle(view::BrushStyle::bsClear);
+                canvas.setPenWidth(penWidth);
+                canvas.Rectangle(0, 0, side, side);
+                bitmap.finish();
+                const QImage& image = bitmap.image();
+                const int width = run(image, image.height() / 2, true, false);
+                ASSERT_GE(width, penWidth * ratio);
+                EXPECT_EQ(run(image, image.height() / 2, true, true), width) << "right";
+                EXPECT_EQ(run(image, image.width() / 2, false, false), width) << "top";
+                EXPECT_EQ(run(image, image.width() / 2, false, true), width) << "bottom";
+            }
+}
+
 TEST(TCanvasRectangle, ClearBrushResetsItsColourToWhite) {
     Sheet sheet(8, 8);
     TCanvas& canvas = sheet.canvas();

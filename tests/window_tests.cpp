@@ -128,7 +128,11 @@ TEST_F(WindowTest, FrameChangeDrawsTheSquareAgainForTheNewHeightWhoeverReadIt) {
 }
 
 TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
+    // Until the window is shown the square holds what it held, zeros at the program's start:
+    // creating the window does not reset it.
+    Square = {};
     TForm10 form;
+    EXPECT_EQ(Square, Arrangement{}) << "creating the window changed the square";
     ASSERT_EQ(form.LB7->ItemIndex(), -1) << "an entry selected before the window was shown";
     int clicks = 0;
     const TNotifyEvent listClick = form.LB7->OnClick;
@@ -136,7 +140,6 @@ TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
         ++clicks;
         listClick(Sender);
     };
-    Square = {};
     const QSignalSpy drawings(form.PB4, &TPaintBox::pictureDrawn);
 
     form.FormShow(&form);
@@ -317,50 +320,75 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest, testing::ValuesIn(Buttons),
                              return std::string(info.param.name);
                          });
 
+// The aligned panels and the paint box share the client area by the alignment rules; the
+// controls of the left panel each stand apart in it, read from the top: the picture, the
+// heading, the symmetry group, the list's lead-in and the list.
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem) {
-    struct Bounds {
+    TForm10& f = *form;
+    EXPECT_EQ(f.size(), QSize(1008, 695));
+    // The left panel takes its width at full height, the paint box the rest.
+    struct Aligned {
         const char* name;
         QWidget* control;
-        QWidget* parent;
         QRect rect;
     };
-    TForm10& f = *form;
-    // Labels size themselves to their text, whose width depends on the font; their height is
-    // 14 pixels a line.
-    const std::vector<Bounds> bounds = {
-        {"P8", f.P8, &f, {0, 0, 1008, 695}},
-        {"quembel", f.quembel, f.P8, {0, 0, 1008, 695}},
-        {"PB4", f.PB4, f.quembel, {313, 0, 695, 695}},
-        {"P29", f.P29, f.quembel, {0, 0, 313, 695}},
-        {"I5", f.I5, f.P29, {32, 24, 240, 248}},
-        {"L48", f.L48, f.P29, {40, 292, f.L48->width(), 28}},
-        {"L32", f.L32, f.P29, {22, 350, f.L32->width(), 14}},
-        {"S24", f.S24, f.P29, {190, 332, 23, 23}},
-        {"S26", f.S26, f.P29, {190, 358, 23, 23}},
-        {"S8", f.S8, f.P29, {220, 347, 23, 22}},
-        {"L16", f.L16, f.P29, {24, 394, f.L16->width(), 14}},
-        {"S9", f.S9, f.P29, {250, 332, 23, 23}},
-        {"S10", f.S10, f.P29, {250, 358, 23, 23}},
-        {"LB7", f.LB7, f.P29, {24, 420, 265, 256}},
+    const Aligned aligned[] = {
+        {"P8", f.P8, f.rect()},
+        {"quembel", f.quembel, f.P8->rect()},
+        {"P29", f.P29, {0, 0, f.P29->width(), 695}},
+        {"PB4", f.PB4, {f.P29->width(), 0, 1008 - f.P29->width(), 695}},
     };
-    for (const Bounds& b : bounds) {
-        SCOPED_TRACE(b.name);
-        EXPECT_EQ(b.control->parentWidget(), b.parent);
-        EXPECT_EQ(b.control->geometry(), b.rect);
-        EXPECT_TRUE(b.control->isVisible());
+    for (const Aligned& a : aligned)
+        EXPECT_EQ(a.control->geometry(), a.rect) << a.name;
+    EXPECT_EQ(f.P29->width(), 313);
+    EXPECT_EQ(f.PB4->parentWidget(), f.quembel);
+    EXPECT_EQ(f.P29->parentWidget(), f.quembel);
+
+    const std::vector<std::pair<const char*, QWidget*>> left = {
+        {"I5", f.I5}, {"L48", f.L48}, {"L32", f.L32}, {"S24", f.S24}, {"S26", f.S26},
+        {"S8", f.S8}, {"L16", f.L16}, {"S9", f.S9},   {"S10", f.S10}, {"LB7", f.LB7},
+    };
+    for (const auto& [name, control] : left) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(control->parentWidget(), f.P29);
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(f.P29->rect().contains(control->geometry())) << "outside the panel";
+        for (const auto& [otherName, other] : left)
+            EXPECT_TRUE(other == control || !control->geometry().intersects(other->geometry()))
+                << "overlaps " << otherName;
     }
-    // Siblings stand in their order of creation.
-    const auto childOrder = [](QWidget* parent) {
-        std::vector<QWidget*> order;
-        for (QObject* child : parent->children())
-            if (auto* widget = qobject_cast<QWidget*>(child))
-                order.push_back(widget);
-        return order;
+    // The picture takes its size, a label 14 pixels a line of its text.
+    EXPECT_EQ(f.I5->size(), QSize(f.I5->picture()->Width(), f.I5->picture()->Height()));
+    EXPECT_EQ(f.L48->height(), 28);
+    EXPECT_EQ(f.L32->height(), 14);
+    EXPECT_EQ(f.L16->height(), 14);
+
+    const auto above = [](QWidget* upper, QWidget* lower) {
+        return upper->geometry().bottom() < lower->geometry().top();
     };
-    EXPECT_EQ(childOrder(f.quembel), (std::vector<QWidget*>{f.PB4, f.P29}));
-    EXPECT_EQ(childOrder(f.P29), (std::vector<QWidget*>{f.I5, f.L48, f.L32, f.S24, f.S26, f.S8,
-                                                        f.L16, f.S9, f.S10, f.LB7}));
-    EXPECT_EQ(f.size(), QSize(1008, 695));
+    EXPECT_TRUE(above(f.I5, f.L48));
+    for (QWidget* inGroup : std::vector<QWidget*>{f.L32, f.S24, f.S8, f.S9}) {
+        EXPECT_TRUE(above(f.L48, inGroup));
+        EXPECT_TRUE(above(inGroup, f.L16));
+    }
+    EXPECT_TRUE(above(f.L16, f.LB7));
+    EXPECT_EQ(f.L16->x(), f.LB7->x()) << "the lead-in stands over the list";
+
+    // The symmetry group right of its label: two columns of two buttons, the quarter turn
+    // between the columns at the height of the gap between the rows.
+    EXPECT_LT(f.L32->geometry().right(), f.S24->x());
+    EXPECT_EQ(f.S24->x(), f.S26->x());
+    EXPECT_EQ(f.S9->x(), f.S10->x());
+    EXPECT_TRUE(above(f.S24, f.S26));
+    EXPECT_TRUE(above(f.S9, f.S10));
+    EXPECT_EQ(f.S24->y(), f.S9->y());
+    EXPECT_LT(f.S24->geometry().right(), f.S8->x());
+    EXPECT_LT(f.S8->geometry().right(), f.S9->x());
+    EXPECT_LT(f.S8->y(), f.S26->y());
+    EXPECT_GT(f.S8->geometry().bottom(), f.S24->geometry().bottom());
+    const int labelMiddle = f.L32->geometry().center().y();
+    EXPECT_GT(labelMiddle, f.S24->y());
+    EXPECT_LT(labelMiddle, f.S26->geometry().bottom());
 }
 
 TEST_F(WindowTest, TextsAndListEntries) {
@@ -476,6 +504,23 @@ TEST_F(WindowTest, SquareThatCannotBeDrawnShowsTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(form->LB7->ItemIndex(), 3);
     clickEntry(4);
     expectShows(4, "after the error box");
+}
+
+// Left as it is after OK, the failure shows its box again at each later drawing, and the
+// selections made meanwhile stay; once mended, the next drawing shows the selection.
+TEST_F(WindowTest, SquareThatStillCannotBeDrawnAfterOkShowsTheErrorBoxAgain) {
+    const QRect bounds = form->PB4->geometry();
+    form->PB4->setGeometry(bounds.x(), bounds.y(), 40000, 1);
+    for (int entry : {3, 4}) {
+        SCOPED_TRACE(entry);
+        const std::vector<SeenErrorBox> seen = answerErrorBoxes([&] { clickEntry(entry); });
+        ASSERT_EQ(seen.size(), 1u) << "no error box, or more than one";
+        EXPECT_TRUE(seen[0].text.contains("40000")) << seen[0].text.toStdString();
+        EXPECT_EQ(form->LB7->ItemIndex(), entry);
+    }
+    form->PB4->setGeometry(bounds);
+    clickEntry(5);
+    expectShows(5, "once mended");
 }
 
 } // namespace

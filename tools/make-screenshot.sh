@@ -18,28 +18,35 @@ fi
 if [[ ${1:-} == --build ]]; then
     build=$2
     shift 2
-    cmake --build "$build" --target magisches-quadrat e2e_grab
+    cmake --build "$build" --target magisches-quadrat e2e_grab e2e_grid
 else
     cmake --preset release >/dev/null
-    cmake --build --preset release --target magisches-quadrat e2e_grab
+    cmake --build --preset release --target magisches-quadrat e2e_grab e2e_grid
 fi
 program=$build/window/magisches-quadrat
 grab=$build/tests/e2e_grab
+grid=$build/tests/e2e_grid
 
 source tests/e2e/xsession.sh
-home=$(mktemp -d)
+work=$(mktemp -d)
 cleanup() {
     stop_program
     stop_x
-    rm -rf "$home"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 start_x --wm
 
-HOME="$home" XDG_CONFIG_HOME="$home/.config" "$program" </dev/null >/dev/null 2>&1 &
+HOME="$work" XDG_CONFIG_HOME="$work/.config" "$program" </dev/null >/dev/null 2>&1 &
 program_pid=$!
 window=$(find_window)
 window_geometry "$window"
+
+# The window with its frame, into the file given.
+grab_window() {
+    "$grab" png "$1" $((client_x - frame_left)) $((client_y - frame_top)) \
+        $((client_w + frame_left + frame_right)) $((client_h + frame_top + frame_bottom))
+}
 
 read -r x y <<<"$(entry_xy 3)"
 click_at "$x" "$y"
@@ -52,18 +59,37 @@ if [[ -n $finding ]]; then
     cell=$((outer * 37 / 200))
     rest=$((outer * 37 % 200))
     if ((rest > 100 || (rest == 100 && cell % 2 == 1))); then cell=$((cell + 1)); fi
-    grid=$(((695 - 4 * cell) / 2))
+    origin=$(((695 - 4 * cell) / 2))
     for place in "1 1" "2 1" "1 2" "2 2"; do
         read -r column row <<<"$place"
-        click_at $((client_x + 313 + grid + column * cell + cell / 2)) \
-            $((client_y + grid + row * cell + cell / 2))
+        click_at $((client_x + 313 + origin + column * cell + cell / 2)) \
+            $((client_y + origin + row * cell + cell / 2))
     done
 fi
-# Away from the controls, so no button shows its hover edge; then the repaint settles.
+# Away from the controls, so no button shows its hover edge.
 xdotool mousemove --sync 0 0
-sleep 1
+
+# The window has settled once its square shows the entry's colours, so the click has been
+# drawn, and two grabs in a row are alike, so the hover edge has gone too.
+"$grab" pattern 3 >"$work/expected"
+settled() {
+    grab_window "$work/now.png"
+    local left top cell
+    read -r left top cell < <("$grid" "$work/now.png") || true
+    if [[ -n ${cell:-} ]] &&
+        "$grab" cells $((client_x - frame_left + left)) $((client_y - frame_top + top)) "$cell" |
+        cut -d' ' -f1-3 | cmp -s - "$work/expected" &&
+        [[ -f $work/last.png ]] && cmp -s "$work/now.png" "$work/last.png"; then
+        return 0
+    fi
+    mv "$work/now.png" "$work/last.png"
+    return 1
+}
+poll 50 settled || {
+    echo "the window did not settle after the click" >&2
+    exit 1
+}
 
 mkdir -p docs
-"$grab" png "$output" $((client_x - frame_left)) $((client_y - frame_top)) \
-    $((client_w + frame_left + frame_right)) $((client_h + frame_top + frame_bottom))
+cp "$work/now.png" "$output"
 echo "wrote $output"

@@ -59,7 +59,12 @@ fi
 # Every core of this machine, unless the caller chose otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-cmake --preset release
+# The tests, as CI runs them, take a compiler warning in the release build for a failure; a
+# build only to run the program does not, so that a newer compiler's new warning cannot keep it
+# from starting. The sanitizer build compiles the same code and only runs it differently.
+strict=(-D CMAKE_COMPILE_WARNING_AS_ERROR="$([[ "$mode" == test ]] && echo ON || echo OFF)")
+
+cmake --preset release "${strict[@]}"
 cmake --build --preset release
 
 if [[ "$mode" == run ]]; then

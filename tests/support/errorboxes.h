@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -24,9 +25,10 @@ struct SeenErrorBox {
 
 // Runs the cause and answers every handler error box that follows with OK, noting what each
 // showed; beforeOk runs while a box is open. Waits until the first box has been answered, for
-// at most 5 seconds, then handles the events queued by then, so that every further box the
-// cause brought about has been answered too: no fixed wait decides how many were seen. A box
-// runs its own event loop, so the boxes are looked for from a timer.
+// at most 5 seconds, then handles the events queued by then, again and again until a round of
+// them brings no further box, so that every box the cause brought about has been answered too:
+// no fixed wait decides how many were seen. A box runs its own event loop, so the boxes are
+// looked for from a timer.
 inline std::vector<SeenErrorBox> answerErrorBoxes(const std::function<void()>& cause,
                                                   const std::function<void()>& beforeOk = {}) {
     std::vector<SeenErrorBox> seen;
@@ -48,7 +50,12 @@ inline std::vector<SeenErrorBox> answerErrorBoxes(const std::function<void()>& c
     });
     answerer.start(10);
     cause();
-    if (QTest::qWaitFor([&] { return !seen.empty(); }, 5000))
-        QCoreApplication::processEvents();
+    if (QTest::qWaitFor([&] { return !seen.empty(); }, 5000)) {
+        std::size_t before = 0;
+        do {
+            before = seen.size();
+            QCoreApplication::processEvents();
+        } while (seen.size() != before);
+    }
     return seen;
 }
