@@ -41,7 +41,7 @@ Arrangement countingArrangement() {
     return square;
 }
 
-TEST(CellText, NumberAloneOrWithItsGroup) {
+TEST(CellText, PlaceAndNumberAloneOrWithItsGroup) {
     const Arrangement square = startArrangement();
     struct Case {
         SumPattern pattern;
@@ -49,17 +49,17 @@ TEST(CellText, NumberAloneOrWithItsGroup) {
         std::string text;
     };
     for (const Case& c : std::vector<Case>{
-             {Diagonals, 0, 0, "16, Gruppe 1"},
-             {Diagonals, 3, 0, "13, Gruppe 2"},
-             {Diagonals, 1, 0, "3"},
-             {Diagonals, 3, 3, "1, Gruppe 1"},
-             {Columns, 3, 0, "13, Gruppe 4"},
-             {Rows, 0, 3, "4, Gruppe 4"},
-             {FourSquares, 0, 3, "4, Gruppe 4"},
-             {FourSquares, 3, 3, "1, Gruppe 3"},
-             {0, 0, 0, "16"},
-             {-1, 2, 1, "11"},
-             {PatternCount, 1, 2, "6"},
+             {Diagonals, 0, 0, "Reihe 1, Spalte 1: 16 in Gruppe 1"},
+             {Diagonals, 3, 0, "Reihe 1, Spalte 4: 13 in Gruppe 2"},
+             {Diagonals, 1, 0, "Reihe 1, Spalte 2: 3"},
+             {Diagonals, 3, 3, "Reihe 4, Spalte 4: 1 in Gruppe 1"},
+             {Columns, 3, 0, "Reihe 1, Spalte 4: 13 in Gruppe 4"},
+             {Rows, 0, 3, "Reihe 4, Spalte 1: 4 in Gruppe 4"},
+             {FourSquares, 0, 3, "Reihe 4, Spalte 1: 4 in Gruppe 4"},
+             {FourSquares, 3, 3, "Reihe 4, Spalte 4: 1 in Gruppe 3"},
+             {0, 0, 0, "Reihe 1, Spalte 1: 16"},
+             {-1, 2, 1, "Reihe 2, Spalte 3: 11"},
+             {PatternCount, 1, 2, "Reihe 3, Spalte 2: 6"},
          }) {
         EXPECT_EQ(cellText(square, c.pattern, c.column, c.row), c.text)
             << "pattern " << c.pattern << " cell (" << c.column << ", " << c.row << ")";
@@ -71,11 +71,11 @@ TEST(CellText, FollowsTheNumbersWhileTheGroupsStayInPlace) {
     FlipLeftRight();
     // After the mirroring, the groups of "zwei verschobene Zeilen" hold 8, 11, 6, 9 and
     // 10, 5, 12, 7 in reading order.
-    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 1), "8, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 1, 1), "11, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 1), "10, Gruppe 2");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 2), "6, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 0), "13");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 1), "Reihe 2, Spalte 1: 8 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 1, 1), "Reihe 2, Spalte 2: 11 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 1), "Reihe 2, Spalte 3: 10 in Gruppe 2");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 2), "Reihe 3, Spalte 3: 6 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 0), "Reihe 1, Spalte 1: 13");
 }
 
 TEST(GroupSums, EveryGroupOfTheStartingArrangementMakes34) {

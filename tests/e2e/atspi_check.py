@@ -142,7 +142,8 @@ def announcement():
 
 
 def numbers(texts):
-    return [int(text.split(",")[0]) for text in texts]
+    """The numbers of the cell texts "Reihe 1, Spalte 2: 3 in Gruppe 1"."""
+    return [int(text.split(": ")[1].split()[0]) for text in texts]
 
 
 # The symmetry operations, worked out here on a square held row by row.
@@ -222,7 +223,7 @@ for index, groups in [(3, "zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 
     table_obj.clearCache()
     if not poll(lambda: (table_obj.clearCache() or table_obj.description).startswith(groups)):
         fail("after entry %d the table says %r" % (index, table_obj.description))
-    grouped = [", Gruppe " in text for text in cells()]
+    grouped = [" in Gruppe " in text for text in cells()]
     if grouped != [fill != "ffffff" for fill in pattern_fills(index)]:
         fail("after entry %d the cells name groups at %s" % (index, grouped))
     if not poll(lambda: screen_fills() == pattern_fills(index)):
