@@ -409,6 +409,17 @@ TEST_F(AccessibilityTest, EachOperationHasItsShortcutWhileTheListHasTheFocus) {
     EXPECT_EQ(Square, before);
 }
 
+// The buttons never take the focus, so their keys are told by the window, whose description a
+// screen reader speaks as the window becomes active.
+TEST_F(AccessibilityTest, TheWindowTellsTheKeysOfTheFiveOperations) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
+              QStringLiteral("Alt+W: An der waagrechten Mittellinie spiegeln. "
+                             "Alt+S: An der senkrechten Mittellinie spiegeln. "
+                             "Alt+D: Um eine Vierteldrehung gegen den Uhrzeigersinn drehen. "
+                             "Alt+H: An der Hauptdiagonale spiegeln. "
+                             "Alt+N: An der Nebendiagonale spiegeln"));
+}
+
 TEST_F(AccessibilityTest, ReadingChangesNoPixel) {
     clickEntry(10);
     const QImage before = shown();

@@ -80,7 +80,7 @@ window=$(find_window) || { echo "FAIL: no window named \"$program_title\"" >&2; 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 status=0
-/usr/bin/python3 "$here/atspi_check.py" "$grab" || status=1
+/usr/bin/python3 "$here/atspi_check.py" "$grab" "$program" "$window" || status=1
 if [[ -s $work/program.log ]]; then
     echo "The program said:"
     cat "$work/program.log"
