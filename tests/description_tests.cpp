@@ -17,6 +17,7 @@ using view::arrangementText;
 using view::cellText;
 using view::entryDescription;
 using view::groupSums;
+using view::operationAnnouncement;
 using view::patternDescription;
 
 constexpr SumPattern Columns = 1;
@@ -185,6 +186,35 @@ TEST(EntryDescription, WithoutAPatternTheArrangementRowByRow) {
     const Arrangement start = startArrangement();
     for (SumPattern none : {0, -1, PatternCount})
         EXPECT_EQ(entryDescription(start, none), arrangementText(start)) << "pattern " << none;
+}
+
+// What was done, then the rows; the groups only while a pattern highlights cells, with the sums
+// of the numbers that stand in them.
+TEST(OperationAnnouncement, WhatWasDoneTheRowsAndThePatternsGroups) {
+    const Arrangement start = startArrangement();
+    const std::string rows = "Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, Reihe 3: 9, 6, 7, 12, "
+                             "Reihe 4: 4, 15, 14, 1";
+    struct Case {
+        Arrangement square;
+        SumPattern pattern;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {start, 0, "Gedreht. Neue Anordnung: " + rows},
+             {start, -1, "Gedreht. Neue Anordnung: " + rows},
+             {start, PatternCount, "Gedreht. Neue Anordnung: " + rows},
+             {start, Diagonals,
+              "Gedreht. Neue Anordnung: " + rows +
+                  ". zwei Diagonalen: Gruppe 1: 16, 10, 7, 1, Summe 34, "
+                  "Gruppe 2: 13, 11, 6, 4, Summe 34"},
+             {countingArrangement(), Diagonals,
+              "Gedreht. Neue Anordnung: Reihe 1: 1, 5, 9, 13, Reihe 2: 2, 6, 10, 14, "
+              "Reihe 3: 3, 7, 11, 15, Reihe 4: 4, 8, 12, 16. zwei Diagonalen: "
+              "Gruppe 1: 1, 6, 11, 16, Summe 34, Gruppe 2: 13, 10, 7, 4, Summe 34"},
+         }) {
+        EXPECT_EQ(operationAnnouncement("Gedreht", c.square, c.pattern), c.text)
+            << "pattern " << c.pattern;
+    }
 }
 
 } // namespace
