@@ -15,7 +15,9 @@
 #include <memory>
 #include <optional>
 
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
 class X11FrameWatcher;
+#endif
 
 // Where a window of the given outer size stands centred on the screen: each coordinate
 // (screen - window) / 2, raised to the screen's edge where the window is larger.
@@ -62,7 +64,9 @@ private:
     bool centreWithFrame_ = false;
     // The outer size when the form last looked; a change of it raises OnFrameChange.
     std::optional<QSize> knownOuterSize_;
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
     // On X: the frame as the X server reported it last; null on other window systems, whose
     // frame Qt keeps itself.
     std::unique_ptr<X11FrameWatcher> x11Frame_;
+#endif
 };

@@ -66,6 +66,11 @@ fi
 
 ctest --preset release
 
+# Without the X11 part, as against a Qt built without xcb: the unit and offscreen tests.
+cmake --preset no-x11
+cmake --build --preset no-x11
+ctest --preset no-x11
+
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 cmake --preset asan
 cmake --build --preset asan
