@@ -70,17 +70,29 @@ struct Reading {
 };
 
 // The paint box of the main window as a read-only table; nothing in it can be selected.
-class SquareTable : public QAccessibleWidget, public QAccessibleTableInterface {
+class SquareTable : public QAccessibleWidget,
+                    public QAccessibleTableInterface,
+                    public QAccessible::ActivationObserver {
 public:
-    explicit SquareTable(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Table) {
+    explicit SquareTable(TPaintBox* box)
+        : QAccessibleWidget(box, QAccessible::Table), listening_(QAccessible::isActive()) {
         for (int index = 0; index < Side * Side; ++index)
             cellIds_[index] = QAccessible::registerAccessibleInterface(
                 new SquareCell(*this, index / Side, index % Side));
+        QAccessible::installActivationObserver(this);
     }
 
     ~SquareTable() override {
+        QAccessible::removeActivationObserver(this);
         for (const QAccessible::Id id : cellIds_)
             QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // A screen reader that starts listening later finds the entries described.
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (isValid())
+            describeEntries();
     }
 
     SquareTable(const SquareTable&) = delete;
@@ -220,8 +232,11 @@ private:
 
     // An entry that says the same as before is left alone. Qt would send a changed description
     // with the object in place of the text, which Orca cannot speak, so no event is sent: screen
-    // readers read an entry's description afresh as it gets the focus.
+    // readers read an entry's description afresh as it gets the focus. With no screen reader
+    // listening the entries stay as they are: a new description repaints the list.
     void describeEntries() const {
+        if (!listening_)
+            return;
         TListBox& list = *form()->LB7;
         for (int index = 0; index < list.count(); ++index)
             list.item(index)->setData(
@@ -232,6 +247,8 @@ private:
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
+    // Whether an assistive client, such as a screen reader, listens.
+    bool listening_;
 };
 
 // Shown to screen readers after each new arrangement: "Neue Anordnung" and the arrangement row by
