@@ -134,9 +134,9 @@ void TApplication::adopt(const std::function<std::unique_ptr<TForm>()>& create) 
     }
 }
 
-void TApplication::Run() {
+int TApplication::Run() {
     if (forms_.empty())
-        return;
+        return 0;
     forms_.front()->show();
-    QApplication::exec();
+    return QApplication::exec();
 }
