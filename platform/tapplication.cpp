@@ -8,10 +8,13 @@
 #include <QMessageLogContext>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -94,9 +97,14 @@ TApplication::TApplication(int& argc, char** argv) {
     if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0')
         programName = baseName(argv[0]);
 
+    // The font system reads its configuration and its cache of the fonts before Qt can list
+    // them, which takes about as long as Qt takes to reach the display: both at once, on two
+    // cores. Qt's own start of it then finds the work done.
+    std::jthread fontSystem([] { FcInit(); });
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
+    fontSystem.join();
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {

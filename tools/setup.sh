@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 # library dependencies), and Qt's Wayland platform, so that a Wayland session runs natively.
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libxcb1-dev libjpeg-dev
+    qt6-base-dev libxcb1-dev libjpeg-dev libfontconfig-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core qt6-wayland
     file dpkg-dev
