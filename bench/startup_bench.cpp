@@ -233,9 +233,10 @@ int main(int argc, char** argv) {
     std::printf("peak memory: %+.1f MB (goal <= +10 MB): program %.1f MB, bare window %.1f MB, "
                 "ratio %.2f\n",
                 programPeak - barePeak, programPeak, barePeak, programPeak / barePeak);
-    // For comparison: what the font system alone costs a bare window.
+    // The program draws text, so its fair baseline is a bare window that draws a line of text
+    // too: the font system's start is in both.
     std::printf("bare window with one line of text: %.1f ms, %.1f MB; program against it: ratio "
-                "%.2f, %+.1f MB\n",
+                "%.2f (goal <= 1.10), %+.1f MB\n",
                 text->second.milliseconds, text->second.peakMB,
                 programTime / text->second.milliseconds, programPeak - text->second.peakMB);
     return 0;

@@ -15,7 +15,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef MQ_X11_FRAME
 #include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +71,7 @@ std::optional<double> shrunkRatio(const QSize& available, double ratio, const QS
     return shrunk;
 }
 
+#ifdef MQ_X11_FRAME
 namespace {
 
 struct FreeReply {
@@ -171,6 +174,7 @@ std::optional<QSize> x11ExpectedFrame(xcb_connection_t* connection, xcb_window_t
 }
 
 } // namespace
+#endif
 
 QSize expectedFrame(const QWidget& widget) {
     // A window of the widget's kind stands in for it, so that the widget's own window is made
@@ -182,6 +186,7 @@ QSize expectedFrame(const QWidget& widget) {
     window.setMaximumSize(widget.maximumSize());
     window.resize(widget.size());
     window.create();
+#ifdef MQ_X11_FRAME
     const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
                           ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                           : nullptr;
@@ -189,6 +194,7 @@ QSize expectedFrame(const QWidget& widget) {
         if (const std::optional<QSize> frame = x11ExpectedFrame(x11->connection(), window.winId()))
             return *frame;
     }
+#endif
     // Decorations that Qt draws itself, as on Wayland, are known once the window exists.
     const QMargins margins = window.frameMargins();
     const double ratio = window.devicePixelRatio();

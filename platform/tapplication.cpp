@@ -11,12 +11,15 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,9 +110,14 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0')
         programName = baseName(argv[0]);
 
+    // The font system reads its configuration and its cache of the fonts before Qt can list
+    // them, which takes about as long as Qt takes to reach the display: both at once, on two
+    // cores. Qt's own start of it then finds the work done.
+    std::jthread fontSystem([] { FcInit(); });
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
+    fontSystem.join();
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     std::vector<HeldMessage> held;
@@ -199,9 +207,9 @@ void TApplication::restartScaled(double factor) {
     QGuiApplication::setDesktopFileName(desktopFileName);
 }
 
-void TApplication::Run() {
+int TApplication::Run() {
     if (forms_.empty())
-        return;
+        return 0;
     forms_.front()->show();
-    QApplication::exec();
+    return QApplication::exec();
 }

@@ -54,8 +54,9 @@ public:
         });
     }
 
-    // Shows the main window and handles events until it is closed.
-    void Run();
+    // Shows the main window and handles events until it is closed; returns the event loop's
+    // result, 0 when the window was closed.
+    int Run();
 
 private:
     void adopt(const std::function<std::unique_ptr<TForm>()>& create);

@@ -4,6 +4,7 @@
 #include "tbitmap.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,9 @@ std::string sizeText(int width, int height) {
 } // namespace
 
 TBitmap::TBitmap(qreal devicePixelRatio) : scale_(devicePixelRatio) {}
+
+TBitmap::TBitmap(qreal devicePixelRatio, QImage blank)
+    : scale_(devicePixelRatio), blank_(std::move(blank)) {}
 
 TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
     : scale_(devicePixelRatio), width_(width), height_(height) {
@@ -65,6 +69,11 @@ void TBitmap::allocate() {
     if (deviceWidth > MaxSide || deviceHeight > MaxSide)
         throw EBitmapError("Eine Bitmap von " + sizeText(width_, height_) +
                            " Pixeln ist zu groß zum Zeichnen.");
+    if (blank_.size() == QSize(deviceWidth, deviceHeight) &&
+        blank_.format() == QImage::Format_ARGB32_Premultiplied) {
+        image_ = std::exchange(blank_, QImage());
+        return;
+    }
     image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
         throw EBitmapError("Kein Speicher für eine Bitmap von " + sizeText(width_, height_) +

@@ -11,79 +11,40 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include <QtGui/qtguiglobal.h>
+
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+#include "x11frame.h"
+#endif
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 QPoint centredPosition(const QRect& screen, const QSize& outer) {
     return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
             screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
 }
 
-namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
-
-// What the window manager's frame adds to an X window's width and height, in device pixels, as
-// the X server has it at this moment. Qt keeps the frame it read after the window's last
-// ConfigureNotify, and a window manager that reparents without _NET_FRAME_EXTENTS and sends no
-// ConfigureNotify afterwards (weston's) leaves it with either no frame or the real one,
-// depending on whether Qt first read it before or after the reparenting.
-QSize x11FrameExtent(xcb_connection_t* connection, xcb_window_t window) {
-    // The window manager's own account of its frame, where it gives one: left, right, top,
-    // bottom.
-    static constexpr char ExtentsName[] = "_NET_FRAME_EXTENTS";
-    const XcbReply<xcb_intern_atom_reply_t> extentsAtom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, std::strlen(ExtentsName), ExtentsName),
-        nullptr));
-    if (extentsAtom && extentsAtom->atom != XCB_ATOM_NONE) {
-        const XcbReply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, window, extentsAtom->atom, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
-        if (extents && extents->format == 32 &&
-            xcb_get_property_value_length(extents.get()) == 16) {
-            const auto* sides =
-                static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-            return QSize(int(sides[0] + sides[1]), int(sides[2] + sides[3]));
-        }
-    }
-    // Otherwise the frame is the window's ancestor just below the root window, border included.
-    xcb_window_t frame = window;
-    for (;;) {
-        const XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
-        if (!tree)
-            return {};
-        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
-            break;
-        frame = tree->parent;
-    }
-    const XcbReply<xcb_get_geometry_reply_t> outer(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
-    const XcbReply<xcb_get_geometry_reply_t> inner(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (!outer || !inner)
-        return {};
-    return QSize(outer->width + 2 * outer->border_width - inner->width,
-                 outer->height + 2 * outer->border_width - inner->height);
-}
-
-} // namespace
-
 TForm::TForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setPalette(designedPalette());
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+    // Qt keeps a frame that it reads only after some of the window's events, and a window
+    // manager that frames the window without _NET_FRAME_EXTENTS and configures it no more
+    // afterwards (weston's) leaves it with no frame or the real one, as it happens. The form
+    // follows the frame itself. Asked for now, the atoms it needs are known by the first show.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 != nullptr &&
+        x11->connection() != nullptr)
+        x11Frame_ = std::make_unique<X11FrameWatcher>(x11->connection(), [this] {
+            // Told from inside Qt's handling of an X event: the form follows once it is done.
+            QMetaObject::invokeMethod(this, &TForm::followFrame, Qt::QueuedConnection);
+        });
+#endif
 }
+
+TForm::~TForm() = default;
 
 void TForm::setCaption(const QString& caption) {
     setWindowTitle(caption);
@@ -112,6 +73,10 @@ void TForm::showEvent(QShowEvent* event) {
         // The window manager's frame shows on the platform window, whose exposures and moves
         // follow each change of it.
         windowHandle()->installEventFilter(this);
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+        if (x11Frame_)
+            x11Frame_->watch(static_cast<xcb_window_t>(windowHandle()->winId()));
+#endif
         knownOuterSize_ = outerSize();
         centreOnScreen();
     }
@@ -138,18 +103,15 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QSize TForm::outerSize() const {
-    const QWindow* window = windowHandle();
-    QSize frame = window != nullptr ? window->frameGeometry().size() : QSize();
-    // On X the frame is read afresh each time; sizes in logical pixels, like the client's.
-    const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                          : nullptr;
-    if (x11 != nullptr && x11->connection() != nullptr && window != nullptr &&
-        window->handle() != nullptr) {
-        const QSizeF extent =
-            QSizeF(x11FrameExtent(x11->connection(), window->winId())) / window->devicePixelRatio();
-        frame = size() + QSize(qRound(extent.width()), qRound(extent.height()));
+    // Sizes in logical pixels, like the client's.
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+    if (x11Frame_) {
+        const QSizeF extent = QSizeF(x11Frame_->extent()) / devicePixelRatioF();
+        return size() + QSize(qRound(extent.width()), qRound(extent.height()));
     }
+#endif
+    const QWindow* window = windowHandle();
+    const QSize frame = window != nullptr ? window->frameGeometry().size() : QSize();
     // Until the platform window has its geometry, the frame may read as empty; it is never
     // smaller than the client area.
     return frame.expandedTo(size());

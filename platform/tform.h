@@ -12,7 +12,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+class X11FrameWatcher;
+#endif
 
 // Where a window of the given outer size stands centred on the screen: each coordinate
 // (screen - window) / 2, raised to the screen's edge where the window is larger.
@@ -25,19 +30,22 @@ class TForm : public QWidget {
 
 public:
     TForm();
+    ~TForm() override;
 
     void setCaption(const QString& caption);
     // The size of the client area; the user cannot change it.
     void setClientSize(int width, int height);
     void setColor(Color color);
 
-    // The outer height, title bar and frame included, as the window system has them now.
+    // The outer height, title bar and frame included, as the window system last reported them.
+    // Asks the window system nothing, so it may be read at every paint.
     int Height() const;
 
     // Fires when the window goes from hidden to shown, before it becomes visible.
     TNotifyEvent OnShow;
     // Fires when the outer size changes while the window is shown: the window manager has framed
-    // the window or changed its frame.
+    // the window or changed its frame, even where the frame alone changed and the window did not
+    // move.
     TNotifyEvent OnFrameChange;
 
 protected:
@@ -56,4 +64,9 @@ private:
     bool centreWithFrame_ = false;
     // The outer size when the form last looked; a change of it raises OnFrameChange.
     std::optional<QSize> knownOuterSize_;
+#if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
+    // On X: the frame as the X server reported it last; null on other window systems, whose
+    // frame Qt keeps itself.
+    std::unique_ptr<X11FrameWatcher> x11Frame_;
+#endif
 };

@@ -3,6 +3,8 @@
 
 #include "tjpegimage.h"
 
+#include <QSysInfo>
+
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -10,7 +12,16 @@
 
 #include <jpeglib.h>
 
+#ifndef JCS_EXTENSIONS
+#error "libjpeg-turbo's extended colour spaces are needed to decode into Qt's 32-bit format"
+#endif
+
 namespace {
+
+// Qt's RGB32 pixel is the word 0xFFRRGGBB, whose bytes lie in memory in the machine's order;
+// libjpeg writes those bytes directly, its filler byte as 0xFF.
+constexpr J_COLOR_SPACE Rgb32Bytes =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // Refused before any pixel memory is taken: the program's own picture is far smaller, and a
 // damaged header can claim gigabytes.
@@ -56,7 +67,7 @@ struct Decompressor {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
     jpeg_progress_mgr progress{};
-    QImage rgb;
+    QImage pixels;
 
     Decompressor() {
         cinfo.err = jpeg_std_error(&err.pub);
@@ -94,18 +105,19 @@ Size readJpeg(const QByteArray& data, QImage* target) {
     if (target == nullptr)
         return size;
 
-    d->cinfo.out_color_space = JCS_RGB;
+    // Straight into the screen's 32-bit format: no second buffer, no conversion.
+    d->cinfo.out_color_space = Rgb32Bytes;
     d->cinfo.progress = &d->progress;
     jpeg_start_decompress(&d->cinfo);
-    d->rgb = QImage(size.width, size.height, QImage::Format_RGB888);
-    if (d->rgb.isNull())
+    d->pixels = QImage(size.width, size.height, QImage::Format_RGB32);
+    if (d->pixels.isNull())
         throw EJPEGError("Insufficient memory for the JPEG image");
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
-        JSAMPROW row = d->rgb.scanLine(static_cast<int>(d->cinfo.output_scanline));
+        JSAMPROW row = d->pixels.scanLine(static_cast<int>(d->cinfo.output_scanline));
         jpeg_read_scanlines(&d->cinfo, &row, 1);
     }
     jpeg_finish_decompress(&d->cinfo);
-    *target = d->rgb.convertToFormat(QImage::Format_RGB32);
+    *target = std::move(d->pixels);
     return size;
 }
 
@@ -118,7 +130,11 @@ TJPEGImage::TJPEGImage(QByteArray data) : data_(std::move(data)) {
 }
 
 const QImage& TJPEGImage::image() const {
-    if (image_.isNull())
+    if (image_.isNull() && !failed_) {
+        // Marked first: the damaged body is not decoded again.
+        failed_ = true;
         readJpeg(data_, &image_);
+        failed_ = false;
+    }
     return image_;
 }

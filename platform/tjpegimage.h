@@ -25,7 +25,9 @@ public:
     int Height() const { return height_; }
 
     // The picture as a 32-bit image, decompressed on the first call and reused afterwards.
-    // Throws EJPEGError when the compressed data are damaged or cut short.
+    // When the compressed data are damaged or cut short, the first call throws EJPEGError and
+    // every later one gives a null image, so that a damaged picture fails once and then shows
+    // nothing.
     const QImage& image() const;
     bool isDecoded() const { return !image_.isNull(); }
 
@@ -34,4 +36,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable QImage image_;
+    mutable bool failed_ = false;
 };

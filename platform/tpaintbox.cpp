@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <utility>
+
 // The paint box's canvas: it draws into the picture to be shown and has it shown.
 class TPaintBox::BoxCanvas : public TCanvas {
 public:
@@ -33,6 +35,11 @@ TPaintBox::TPaintBox(QWidget* parent)
 TPaintBox::~TPaintBox() = default;
 
 std::unique_ptr<view::Bitmap> TPaintBox::createBitmap() {
+    // A fresh bitmap either way; the first one's image was only made ahead.
+    if (firstBlankMaker_.joinable()) {
+        firstBlankMaker_.join();
+        return std::make_unique<TBitmap>(devicePixelRatioF(), std::exchange(firstBlank_, {}));
+    }
     return std::make_unique<TBitmap>(devicePixelRatioF());
 }
 
@@ -75,6 +82,16 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 void TPaintBox::resizeEvent(QResizeEvent* event) {
     TAlignedControl::resizeEvent(event);
     fitPicture();
+    if (!std::exchange(firstBlankStarted_, true) && !size().isEmpty()) {
+        // Its pages are faulted in there, off the way to the first frame.
+        const DevicePixels& scale = canvas_->devicePixels();
+        const QSize device(scale.side(width()), scale.side(height()));
+        firstBlankMaker_ = std::jthread([this, device] {
+            QImage blank(device, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::white);
+            firstBlank_ = std::move(blank);
+        });
+    }
 }
 
 void TPaintBox::fitPicture() {

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -327,6 +328,12 @@ TEST_F(AccessibilityTest, EntriesDescribeTheirGroupsAsTheSquareStandsNow) {
     const auto entry = [&](int index) {
         return list->child(index)->text(QAccessible::Description);
     };
+    // Described only once a screen reader listens, and then at once; with none, setting the
+    // descriptions would only cost the list a paint.
+    ASSERT_FALSE(QAccessible::isActive()) << "a screen reader listens to the test";
+    EXPECT_EQ(entry(3), QString());
+    QAccessible::setActive(true);
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
     EXPECT_EQ(entry(3), QStringLiteral("Gruppe 1: 16, 10, 7, 1, Summe 34, "
                                        "Gruppe 2: 13, 11, 6, 4, Summe 34"));
     EXPECT_EQ(entry(0), QStringLiteral("Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, "

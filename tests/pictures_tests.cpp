@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "errorboxes.h"
 #include "pictures.h"
+#include "timage.h"
 #include "tjpegimage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -139,6 +143,34 @@ TEST(TJPEGImage, DecodesTheEngravingOnceIntoAGreyPictureWithInkAndPaper) {
     EXPECT_EQ(again.cacheKey(), first.cacheKey()) << "decoded once and reused";
 }
 
+// Colours come out in their places, every pixel opaque: the decoder writes Qt's 32-bit pixels
+// itself, so a channel order or a filler byte gone wrong would show here.
+TEST(TJPEGImage, DecodesColoursIntoOpaqueRgb32) {
+    QImage source(64, 32, QImage::Format_RGB32);
+    source.fill(qRgb(230, 20, 20));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            source.setPixel(x, y, qRgb(20, 40, 230));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(source.save(&buffer, "JPEG", 95));
+
+    const TJPEGImage picture(buffer.data());
+    const QImage& decoded = picture.image();
+    ASSERT_EQ(decoded.format(), QImage::Format_RGB32);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 12 && std::abs(qGreen(a) - qGreen(b)) <= 12 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 12;
+    };
+    const QPoint red(8, 16), blue(56, 16);
+    EXPECT_TRUE(near(decoded.pixel(red), source.pixel(red))) << std::hex << decoded.pixel(red);
+    EXPECT_TRUE(near(decoded.pixel(blue), source.pixel(blue))) << std::hex << decoded.pixel(blue);
+    for (int y = 0; y < decoded.height(); ++y)
+        for (int x = 0; x < decoded.width(); ++x)
+            ASSERT_EQ(qAlpha(reinterpret_cast<const QRgb*>(decoded.constScanLine(y))[x]), 255)
+                << x << "," << y;
+}
+
 // A case's test name from its label: letters and digits kept, anything else an underscore.
 struct LabelName {
     template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const {
@@ -151,7 +183,7 @@ struct LabelName {
 };
 
 // Damaged data fail with libjpeg's own message, in the constructor when the header is hit and
-// in image() when only the pixels are; nothing is cached from a failed decode.
+// in the first image() when only the pixels are; a failed decode gives no pixels.
 struct DamagedJpeg {
     const char* name;
     QByteArray (*damage)(QByteArray jpeg, const JpegLayout& layout);
@@ -226,18 +258,53 @@ TEST_P(DamagedJpegTest, FailsWithLibjpegsMessage) {
     }
     const TJPEGImage picture(bad);
     EXPECT_EQ(picture.Width(), 240);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            (void)picture.image();
-            ADD_FAILURE() << "damaged pixels decoded without complaint";
-        } catch (const EJPEGError& error) {
-            expectMessage(error);
-        }
+    try {
+        (void)picture.image();
+        ADD_FAILURE() << "damaged pixels decoded without complaint";
+    } catch (const EJPEGError& error) {
+        expectMessage(error);
+    }
+    // Failed once, the picture is not decoded again: every later paint draws nothing.
+    for (int attempt = 1; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_NO_THROW(EXPECT_TRUE(picture.image().isNull()));
         EXPECT_FALSE(picture.isDecoded());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DamagedJpegTest, testing::ValuesIn(kDamaged), LabelName());
+
+// An image whose picture's body is damaged tells it in one error box, however often it is
+// painted, before and after the box has been answered, and then shows its parent's ground.
+TEST(TImage, ADamagedBodyFailsOnceAndThenShowsNothing) {
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    ground.setPalette(QPalette(Qt::white));
+    ground.resize(300, 300);
+    auto* image = new TImage(&ground);
+    image->setAutoSize(true);
+    const QByteArray good = resource("engraving.jpg");
+    image->setPicture(TJPEGImage(good.left(good.size() / 2)));
+    ground.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ground));
+
+    const auto paintThrice = [&] {
+        for (int i = 0; i < 3; ++i)
+            image->repaint();
+    };
+    const std::vector<SeenErrorBox> first = answerErrorBoxes(paintThrice);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(first[0].text.startsWith(QStringLiteral("Ein JPEG-Bild")))
+        << first[0].text.toStdString();
+    // Waits the few seconds that answerErrorBoxes gives a box to come: none may.
+    EXPECT_EQ(answerErrorBoxes(paintThrice).size(), 0u) << "the failure was told again";
+
+    const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(240, 248));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
 
 // --- The glyphs -------------------------------------------------------------------------
 

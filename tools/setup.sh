@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 # Qt's translation tools and its own texts in other languages.
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libxcb1-dev libjpeg-dev
+    qt6-base-dev libxcb1-dev libjpeg-dev libfontconfig-dev
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core qt6-wayland
@@ -72,6 +72,11 @@ if [[ "$mode" == run ]]; then
 fi
 
 ctest --preset release
+
+# Without the X11 part, as against a Qt built without xcb: the unit and offscreen tests.
+cmake --preset no-x11
+cmake --build --preset no-x11
+ctest --preset no-x11
 
 # The same tests again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 cmake --preset asan

@@ -19,6 +19,5 @@ int main(int argc, char** argv) {
     Application->setDesktopIdentity(QStringLiteral("magisches-quadrat"),
                                     QStringLiteral("de.quembel.magischesquadrat"));
     Application->CreateForm(Form10);
-    Application->Run();
-    return 0;
+    return Application->Run();
 }

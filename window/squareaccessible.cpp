@@ -104,20 +104,32 @@ struct Reading {
 
 // The paint box of the main window as a read-only table; nothing in it can be selected. Its
 // children are the cells, row by row, and last its caption.
-class SquareTable : public QAccessibleWidget, public QAccessibleTableInterface {
+class SquareTable : public QAccessibleWidget,
+                    public QAccessibleTableInterface,
+                    public QAccessible::ActivationObserver {
 public:
     SquareTable(TPaintBox& drawing, TListBox& patterns)
         : QAccessibleWidget(&drawing, QAccessible::Table), patterns_(&patterns),
-          captionId_(QAccessible::registerAccessibleInterface(new SquareCaption(*this))) {
+          captionId_(QAccessible::registerAccessibleInterface(new SquareCaption(*this))),
+          listening_(QAccessible::isActive()) {
         for (int index = 0; index < Side * Side; ++index)
             cellIds_[index] = QAccessible::registerAccessibleInterface(
                 new SquareCell(*this, index / Side, index % Side));
+        QAccessible::installActivationObserver(this);
     }
 
     ~SquareTable() override {
+        QAccessible::removeActivationObserver(this);
         for (const QAccessible::Id id : cellIds_)
             QAccessible::deleteAccessibleInterface(id);
         QAccessible::deleteAccessibleInterface(captionId_);
+    }
+
+    // A screen reader that starts listening later finds the entries described.
+    void accessibilityActiveChanged(bool active) override {
+        listening_ = active;
+        if (isValid())
+            describeEntries();
     }
 
     SquareTable(const SquareTable&) = delete;
@@ -283,8 +295,11 @@ private:
     // The one place where the entries' texts for screen readers are set. An entry that says the
     // same as before is left alone. Qt would send a changed description with the object in place
     // of the text, which Orca cannot speak, so no event is sent: screen readers read an entry's
-    // description afresh as it gets the focus.
+    // description afresh as it gets the focus. With no screen reader listening the entries stay
+    // as they are: a new description repaints the list.
     void describeEntries() const {
+        if (!listening_)
+            return;
         for (int index = 0; index < patterns_->count(); ++index)
             patterns_->item(index)->setData(
                 Qt::AccessibleDescriptionRole,
@@ -297,6 +312,8 @@ private:
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
     std::function<FindingState()> finding_;
+    // Whether an assistive client, such as a screen reader, listens.
+    bool listening_;
 };
 
 // The text of an announcement, as the label that screen readers put on the braille display.
