@@ -102,12 +102,17 @@ void TListBox::keyboardSearch(const QString& search) {
 void TListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     // Qt tells screen readers of the current entry only when it changes, so at start and on
-    // coming back to the window they would hear of the list alone.
-    if (QAccessible::isActive() && currentIndex().isValid()) {
-        QAccessibleEvent focused(this, QAccessible::Focus);
-        focused.setChild(currentRow());
-        QAccessible::updateAccessibility(&focused);
-    }
+    // coming back to the window they would hear of the list alone. Told once the list's own focus
+    // has been told, which would otherwise take the screen reader back to the list.
+    QMetaObject::invokeMethod(this, &TListBox::tellCurrentEntry, Qt::QueuedConnection);
+}
+
+void TListBox::tellCurrentEntry() {
+    if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentRow());
+    QAccessible::updateAccessibility(&focused);
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {

@@ -47,6 +47,7 @@ private:
     void fitHeight();
     void followSelection();
     void keepSelection();
+    void tellCurrentEntry();
 
     int itemHeight_ = 14;
     bool integralHeight_ = false;

@@ -94,11 +94,14 @@ protected:
             for (int column = 0; column < 4; ++column) {
                 const QString text = cell(row, column);
                 const QString number = QString::number(CellValue(column, row));
-                EXPECT_EQ(text.section(',', 0, 0), number)
+                const QString place =
+                    QStringLiteral("Reihe %1, Spalte %2: ").arg(row + 1).arg(column + 1);
+                EXPECT_TRUE(text.startsWith(place)) << text.toStdString();
+                EXPECT_EQ(text.mid(place.size()).section(' ', 0, 0), number)
                     << "row " << row << " column " << column << ": " << text.toStdString();
                 const bool grouped =
                     PatternCellSlot(form->LB7->ItemIndex(), column, row).has_value();
-                EXPECT_EQ(text.contains(QStringLiteral(", Gruppe ")), grouped)
+                EXPECT_EQ(text.contains(QStringLiteral(" in Gruppe ")), grouped)
                     << "row " << row << " column " << column << ": " << text.toStdString();
             }
         }
@@ -173,7 +176,21 @@ TEST_F(AccessibilityTest, TheDrawingIsAFourByFourTableOfCells) {
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(grid->rowCount(), 4);
     EXPECT_EQ(grid->columnCount(), 4);
-    EXPECT_EQ(table->childCount(), 16);
+    // Sixteen cells and, last, the caption: the drawing's name in its margin above the grid, a
+    // line of its own when a screen reader reviews the window line by line.
+    EXPECT_EQ(table->childCount(), 17);
+    QAccessibleInterface* caption = table->child(16);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(grid->caption(), caption);
+    EXPECT_EQ(caption->role(), QAccessible::StaticText);
+    EXPECT_EQ(caption->parent(), table);
+    EXPECT_EQ(table->indexOfChild(caption), 16);
+    EXPECT_EQ(caption->text(QAccessible::Name), QStringLiteral("Zeichnung des magischen Quadrats"));
+    const QRect drawing(form->PB4->mapToGlobal(QPoint(0, 0)), form->PB4->size());
+    EXPECT_TRUE(drawing.contains(caption->rect())) << "outside the drawing";
+    EXPECT_FALSE(caption->rect().isEmpty());
+    EXPECT_EQ(caption->rect().width(), drawing.width());
+    EXPECT_FALSE(caption->rect().intersects(grid->cellAt(0, 0)->rect())) << "over the grid";
     EXPECT_EQ(grid->cellAt(4, 0), nullptr);
     EXPECT_EQ(grid->cellAt(0, -1), nullptr);
 
@@ -208,30 +225,30 @@ TEST_F(AccessibilityTest, TheDrawingIsAFourByFourTableOfCells) {
 
 TEST_F(AccessibilityTest, CellsAndDescriptionFollowSelectionsAndOperations) {
     const QString none = QStringLiteral("Kein Summenmuster ausgewählt");
-    EXPECT_EQ(cell(0, 0), QStringLiteral("16"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16"));
     EXPECT_EQ(description(), none);
     expectCellsFollowTheSquare("at start");
 
     clickEntry(3);
-    EXPECT_EQ(cell(0, 0), QStringLiteral("16, Gruppe 1"));
-    EXPECT_EQ(cell(0, 3), QStringLiteral("13, Gruppe 2"));
-    EXPECT_EQ(cell(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16 in Gruppe 1"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("Reihe 1, Spalte 4: 13 in Gruppe 2"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Reihe 1, Spalte 2: 3"));
     EXPECT_EQ(description(),
               QStringLiteral("zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"));
     expectCellsFollowTheSquare("zwei Diagonalen");
 
     // Mirrored left to right, the top row reads 13 2 3 16; the groups keep their places.
     click(form->S26);
-    EXPECT_EQ(cell(0, 0), QStringLiteral("13, Gruppe 1"));
-    EXPECT_EQ(cell(0, 3), QStringLiteral("16, Gruppe 2"));
-    EXPECT_EQ(cell(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Reihe 1, Spalte 1: 13 in Gruppe 1"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("Reihe 1, Spalte 4: 16 in Gruppe 2"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Reihe 1, Spalte 2: 2"));
     expectCellsFollowTheSquare("after the mirroring");
 
     // Down to "zwei Quadraten": the corners and the centre. Row 1 now reads 8 11 10 5.
     QTest::keyClick(form->LB7, Qt::Key_Down);
-    EXPECT_EQ(cell(1, 1), QStringLiteral("11, Gruppe 2"));
-    EXPECT_EQ(cell(1, 0), QStringLiteral("8"));
-    EXPECT_EQ(cell(3, 3), QStringLiteral("4, Gruppe 1"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Reihe 2, Spalte 2: 11 in Gruppe 2"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("Reihe 2, Spalte 1: 8"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("Reihe 4, Spalte 4: 4 in Gruppe 1"));
     EXPECT_EQ(description(),
               QStringLiteral("zwei Quadraten: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34"));
     expectCellsFollowTheSquare("zwei Quadraten");
@@ -258,7 +275,7 @@ TEST_F(AccessibilityTest, DescriptionIsComputedFromTheNumbersWhenAsked) {
     clickEntry(2);
     EXPECT_EQ(description(), QStringLiteral("vier Reihen: Gruppe 1 ergibt 28, Gruppe 2 ergibt 32, "
                                             "Gruppe 3 ergibt 36, Gruppe 4 ergibt 40"));
-    EXPECT_EQ(cell(0, 1), QStringLiteral("5, Gruppe 1"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Reihe 1, Spalte 2: 5 in Gruppe 1"));
 }
 
 TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
@@ -390,6 +407,17 @@ TEST_F(AccessibilityTest, EachOperationHasItsShortcutWhileTheListHasTheFocus) {
     for (Qt::Key key : {Qt::Key_W, Qt::Key_S, Qt::Key_D, Qt::Key_H, Qt::Key_N})
         QTest::keyClick(form->LB7, key);
     EXPECT_EQ(Square, before);
+}
+
+// The buttons never take the focus, so their keys are told by the window, whose description a
+// screen reader speaks as the window becomes active.
+TEST_F(AccessibilityTest, TheWindowTellsTheKeysOfTheFiveOperations) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->text(QAccessible::Description),
+              QStringLiteral("Alt+W: An der waagrechten Mittellinie spiegeln. "
+                             "Alt+S: An der senkrechten Mittellinie spiegeln. "
+                             "Alt+D: Um eine Vierteldrehung gegen den Uhrzeigersinn drehen. "
+                             "Alt+H: An der Hauptdiagonale spiegeln. "
+                             "Alt+N: An der Nebendiagonale spiegeln"));
 }
 
 TEST_F(AccessibilityTest, ReadingChangesNoPixel) {

@@ -17,6 +17,7 @@ using view::arrangementText;
 using view::cellText;
 using view::entryDescription;
 using view::groupSums;
+using view::operationAnnouncement;
 using view::patternDescription;
 
 constexpr SumPattern Columns = 1;
@@ -41,7 +42,7 @@ Arrangement countingArrangement() {
     return square;
 }
 
-TEST(CellText, NumberAloneOrWithItsGroup) {
+TEST(CellText, PlaceAndNumberAloneOrWithItsGroup) {
     const Arrangement square = startArrangement();
     struct Case {
         SumPattern pattern;
@@ -49,17 +50,17 @@ TEST(CellText, NumberAloneOrWithItsGroup) {
         std::string text;
     };
     for (const Case& c : std::vector<Case>{
-             {Diagonals, 0, 0, "16, Gruppe 1"},
-             {Diagonals, 3, 0, "13, Gruppe 2"},
-             {Diagonals, 1, 0, "3"},
-             {Diagonals, 3, 3, "1, Gruppe 1"},
-             {Columns, 3, 0, "13, Gruppe 4"},
-             {Rows, 0, 3, "4, Gruppe 4"},
-             {FourSquares, 0, 3, "4, Gruppe 4"},
-             {FourSquares, 3, 3, "1, Gruppe 3"},
-             {0, 0, 0, "16"},
-             {-1, 2, 1, "11"},
-             {PatternCount, 1, 2, "6"},
+             {Diagonals, 0, 0, "Reihe 1, Spalte 1: 16 in Gruppe 1"},
+             {Diagonals, 3, 0, "Reihe 1, Spalte 4: 13 in Gruppe 2"},
+             {Diagonals, 1, 0, "Reihe 1, Spalte 2: 3"},
+             {Diagonals, 3, 3, "Reihe 4, Spalte 4: 1 in Gruppe 1"},
+             {Columns, 3, 0, "Reihe 1, Spalte 4: 13 in Gruppe 4"},
+             {Rows, 0, 3, "Reihe 4, Spalte 1: 4 in Gruppe 4"},
+             {FourSquares, 0, 3, "Reihe 4, Spalte 1: 4 in Gruppe 4"},
+             {FourSquares, 3, 3, "Reihe 4, Spalte 4: 1 in Gruppe 3"},
+             {0, 0, 0, "Reihe 1, Spalte 1: 16"},
+             {-1, 2, 1, "Reihe 2, Spalte 3: 11"},
+             {PatternCount, 1, 2, "Reihe 3, Spalte 2: 6"},
          }) {
         EXPECT_EQ(cellText(square, c.pattern, c.column, c.row), c.text)
             << "pattern " << c.pattern << " cell (" << c.column << ", " << c.row << ")";
@@ -71,11 +72,11 @@ TEST(CellText, FollowsTheNumbersWhileTheGroupsStayInPlace) {
     FlipLeftRight();
     // After the mirroring, the groups of "zwei verschobene Zeilen" hold 8, 11, 6, 9 and
     // 10, 5, 12, 7 in reading order.
-    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 1), "8, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 1, 1), "11, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 1), "10, Gruppe 2");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 2), "6, Gruppe 1");
-    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 0), "13");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 1), "Reihe 2, Spalte 1: 8 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 1, 1), "Reihe 2, Spalte 2: 11 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 1), "Reihe 2, Spalte 3: 10 in Gruppe 2");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 2, 2), "Reihe 3, Spalte 3: 6 in Gruppe 1");
+    EXPECT_EQ(cellText(Square, ShiftedRows, 0, 0), "Reihe 1, Spalte 1: 13");
 }
 
 TEST(GroupSums, EveryGroupOfTheStartingArrangementMakes34) {
@@ -185,6 +186,35 @@ TEST(EntryDescription, WithoutAPatternTheArrangementRowByRow) {
     const Arrangement start = startArrangement();
     for (SumPattern none : {0, -1, PatternCount})
         EXPECT_EQ(entryDescription(start, none), arrangementText(start)) << "pattern " << none;
+}
+
+// What was done, then the rows; the groups only while a pattern highlights cells, with the sums
+// of the numbers that stand in them.
+TEST(OperationAnnouncement, WhatWasDoneTheRowsAndThePatternsGroups) {
+    const Arrangement start = startArrangement();
+    const std::string rows = "Reihe 1: 16, 3, 2, 13, Reihe 2: 5, 10, 11, 8, Reihe 3: 9, 6, 7, 12, "
+                             "Reihe 4: 4, 15, 14, 1";
+    struct Case {
+        Arrangement square;
+        SumPattern pattern;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {start, 0, "Gedreht. Neue Anordnung: " + rows},
+             {start, -1, "Gedreht. Neue Anordnung: " + rows},
+             {start, PatternCount, "Gedreht. Neue Anordnung: " + rows},
+             {start, Diagonals,
+              "Gedreht. Neue Anordnung: " + rows +
+                  ". zwei Diagonalen: Gruppe 1: 16, 10, 7, 1, Summe 34, "
+                  "Gruppe 2: 13, 11, 6, 4, Summe 34"},
+             {countingArrangement(), Diagonals,
+              "Gedreht. Neue Anordnung: Reihe 1: 1, 5, 9, 13, Reihe 2: 2, 6, 10, 14, "
+              "Reihe 3: 3, 7, 11, 15, Reihe 4: 4, 8, 12, 16. zwei Diagonalen: "
+              "Gruppe 1: 1, 6, 11, 16, Summe 34, Gruppe 2: 13, 10, 7, 4, Summe 34"},
+         }) {
+        EXPECT_EQ(operationAnnouncement("Gedreht", c.square, c.pattern), c.text)
+            << "pattern " << c.pattern;
+    }
 }
 
 } // namespace

@@ -44,9 +44,11 @@ std::vector<std::vector<int>> groupNumbers(const Arrangement& square, SumPattern
 } // namespace
 
 std::string cellText(const Arrangement& square, SumPattern pattern, int column, int row) {
-    std::string text = std::to_string(square[cellIndex(column, row)]);
+    std::string text = "Reihe " + std::to_string(row + 1) + ", Spalte " +
+                       std::to_string(column + 1) + ": " +
+                       std::to_string(square[cellIndex(column, row)]);
     if (const CellColorSlot slot = PatternCellSlot(pattern, column, row))
-        text += ", " + groupName(*slot);
+        text += " in " + groupName(*slot);
     return text;
 }
 

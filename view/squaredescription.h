@@ -14,7 +14,9 @@
 // be followed without seeing their colours. A group is numbered from 1: its slot + 1.
 namespace view {
 
-// The cell's number and, when the pattern highlights the cell, its group: "16, Gruppe 1".
+// The cell's place, its number and, when the pattern highlights the cell, its group: "Reihe 1,
+// Spalte 4: 13 in Gruppe 2". Each cell names its place first, so that cells read one after the
+// other, as in a screen reader's review of a line, never run one's group into the next's number.
 std::string cellText(const Arrangement& square, SumPattern pattern, int column, int row);
 
 // The sum of each group of the pattern, group 1 first; empty when the pattern highlights nothing.

@@ -3,10 +3,10 @@
 
 #include "squareaccessible.h"
 
-#include "findtexts.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
+#include "texts.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
@@ -67,17 +67,48 @@ private:
     int column_;
 };
 
+// The table's name as a line of its own, in the drawing's margin above the grid, so that a
+// screen reader's review of the window's lines finds the square by its name before its rows.
+// It belongs to Qt's accessibility cache; the table removes it from there.
+class SquareCaption : public QAccessibleInterface {
+public:
+    explicit SquareCaption(SquareTable& table) : table_(table) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    SquareTable& table_;
+};
+
 // What the drawing says: the sixteen cell texts, row by row, and the description.
 struct Reading {
     std::array<QString, Side * Side> cells;
     QString description;
 };
 
-// The paint box of the main window as a read-only table; nothing in it can be selected.
+// The paint box of the main window as a read-only table; nothing in it can be selected. Its
+// children are the cells, row by row, and last its caption.
 class SquareTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     SquareTable(TPaintBox& drawing, TListBox& patterns)
-        : QAccessibleWidget(&drawing, QAccessible::Table), patterns_(&patterns) {
+        : QAccessibleWidget(&drawing, QAccessible::Table), patterns_(&patterns),
+          captionId_(QAccessible::registerAccessibleInterface(new SquareCaption(*this))) {
         for (int index = 0; index < Side * Side; ++index)
             cellIds_[index] = QAccessible::registerAccessibleInterface(
                 new SquareCell(*this, index / Side, index % Side));
@@ -86,6 +117,7 @@ public:
     ~SquareTable() override {
         for (const QAccessible::Id id : cellIds_)
             QAccessible::deleteAccessibleInterface(id);
+        QAccessible::deleteAccessibleInterface(captionId_);
     }
 
     SquareTable(const SquareTable&) = delete;
@@ -100,15 +132,19 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return Side * Side; }
+    int childCount() const override { return Side * Side + 1; }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= Side * Side)
+        if (index == Side * Side)
+            return caption();
+        if (index < 0 || index > Side * Side)
             return nullptr;
         return cellAt(index / Side, index % Side);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child != nullptr && child == caption())
+            return Side * Side;
         for (int index = 0; index < Side * Side; ++index)
             if (QAccessible::accessibleInterface(cellIds_[index]) == child)
                 return index;
@@ -129,7 +165,9 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* caption() const override {
+        return QAccessible::accessibleInterface(captionId_);
+    }
     QAccessibleInterface* summary() const override { return nullptr; }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
@@ -160,9 +198,11 @@ public:
     QString cellText(int row, int column) const {
         if (!isValid())
             return {};
-        if (const std::optional<FindingState> state = finding(); state && state->focus)
-            return QString::fromStdString(view::cellSpeech(Square, state->marking, column, row));
-        return QString::fromStdString(view::cellText(Square, pattern(), column, row));
+        QString text = QString::fromStdString(view::cellText(Square, pattern(), column, row));
+        if (const std::optional<FindingState> state = finding();
+            state && state->marking.isMarked(Square[cellIndex(column, row)]))
+            text += QString::fromUtf8(texts::accessible::MarkedCell);
+        return text;
     }
 
     QAccessible::State cellState(int row, int column) const {
@@ -188,6 +228,14 @@ public:
         const view::CellRect cell =
             view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(column, row);
         return QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2 - 1, cell.y2 - 1))
+            .translated(widget()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    // On the screen, the drawing's whole width above the grid.
+    QRect captionRect() const {
+        const view::CellRect first =
+            view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(0, 0);
+        return QRect(0, 0, widget()->width(), first.y1)
             .translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
@@ -246,6 +294,7 @@ private:
     }
 
     QPointer<TListBox> patterns_;
+    QAccessible::Id captionId_;
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
@@ -376,6 +425,22 @@ private:
     // The oldest first; only the last is the frame's child.
     std::deque<QAccessible::Id> announcements_;
 };
+
+bool SquareCaption::isValid() const {
+    return table_.isValid();
+}
+QWindow* SquareCaption::window() const {
+    return table_.window();
+}
+QAccessibleInterface* SquareCaption::parent() const {
+    return &table_;
+}
+QString SquareCaption::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? table_.text(QAccessible::Name) : QString();
+}
+QRect SquareCaption::rect() const {
+    return table_.captionRect();
+}
 
 bool SquareCell::isValid() const {
     return table_.isValid();

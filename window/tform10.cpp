@@ -171,6 +171,13 @@ TForm10::TForm10() {
     S8->setAccessibleName(QString::fromUtf8(texts::accessible::RotateQuarterTurn));
     S9->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorMainDiagonal));
     S10->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
+    // The buttons never take the focus, so a screen reader would never speak their keys: the
+    // window's description tells them, which Orca speaks as the window becomes active.
+    QStringList keys;
+    for (const TSpeedButton* button : {S24, S26, S8, S9, S10})
+        keys << button->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(": ") +
+                    button->accessibleName();
+    setAccessibleDescription(keys.join(QStringLiteral(". ")));
     I5->setAccessibleName(QString::fromUtf8(texts::accessible::Engraving));
     PB4->setAccessibleName(QString::fromUtf8(texts::accessible::Drawing));
     describeFinding(*PB4, [this] { return FindingState{shownMarking(), keyboardCell()}; });

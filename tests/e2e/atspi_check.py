@@ -3,9 +3,10 @@
 """Reads the running program through AT-SPI, as a screen reader does, and drives it through its
 accessible actions and its shortcuts.
 
-    atspi_check.py GRAB_HELPER
+    atspi_check.py GRAB_HELPER PROGRAM WINDOW
 
-The program runs on DISPLAY with its accessibility on; the AT-SPI bus is up. Prints each failure
+The program runs on DISPLAY with its accessibility on, its window WINDOW active; the AT-SPI bus
+is up. A second copy of PROGRAM takes the activation away for a while. Prints each failure
 and exits with 1 if there was one."""
 
 import subprocess
@@ -13,8 +14,9 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-grab = sys.argv[1]
+grab, program, window = sys.argv[1:4]
 failures = 0
 
 
@@ -26,9 +28,11 @@ def fail(message):
 
 def poll(condition, seconds=10):
     """Calls condition until it returns something true, for up to the given time; returns that,
-    or None."""
+    or None. Events that arrived meanwhile are handed to their listeners."""
     deadline = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         result = condition()
         if result:
             return result
@@ -105,6 +109,18 @@ table_obj = find(frame, pyatspi.ROLE_TABLE)
 if pattern_list is None or table_obj is None or len(buttons) != 5:
     print("FAIL: cannot go on without the list, the table and the buttons")
     sys.exit(1)
+# The buttons never take the focus: the window tells their keys.
+KEYS = ". ".join("%s: %s" % (key.title(), name) for name, key in BUTTONS.values())
+frame.clearCache()
+if frame.description != KEYS:
+    fail("the window describes itself as %r, not %r" % (frame.description, KEYS))
+
+# The drawing's caption: its name as a line of its own above the grid.
+caption = table_obj.getChildAtIndex(16)
+if caption is None or caption.getRole() != pyatspi.ROLE_LABEL \
+        or caption.name != "Zeichnung des magischen Quadrats":
+    fail("the table's last child is %s" % caption)
+
 entries = children(pattern_list)
 if len(entries) != 18:
     fail("the list has %d entries, not 18" % len(entries))
@@ -142,7 +158,8 @@ def announcement():
 
 
 def numbers(texts):
-    return [int(text.split(",")[0]) for text in texts]
+    """The numbers of the cell texts "Reihe 1, Spalte 2: 3 in Gruppe 1"."""
+    return [int(text.split(": ")[1].split()[0]) for text in texts]
 
 
 # The symmetry operations, worked out here on a square held row by row.
@@ -222,7 +239,7 @@ for index, groups in [(3, "zwei Diagonalen: Gruppe 1 ergibt 34, Gruppe 2 ergibt 
     table_obj.clearCache()
     if not poll(lambda: (table_obj.clearCache() or table_obj.description).startswith(groups)):
         fail("after entry %d the table says %r" % (index, table_obj.description))
-    grouped = [", Gruppe " in text for text in cells()]
+    grouped = [" in Gruppe " in text for text in cells()]
     if grouped != [fill != "ffffff" for fill in pattern_fills(index)]:
         fail("after entry %d the cells name groups at %s" % (index, grouped))
     if not poll(lambda: screen_fills() == pattern_fills(index)):
@@ -270,6 +287,50 @@ for control, (name, key) in BUTTONS.items():
     if not poll(lambda: numbers(cells()) == by_button):
         fail("%s: the shortcut %s gives %s, the button %s" % (control, key, numbers(cells()),
                                                              by_button))
+
+# 6. The announcement as Orca reads it: a showing notification without a name of its own, whose
+# label, also showing, is what the braille display shows.
+frame.clearCache()
+note = frame.getChildAtIndex(frame.childCount - 1)
+note.clearCache()
+if note.getRole() != pyatspi.ROLE_NOTIFICATION or note.name:
+    fail("the frame's last child is %s named %r" % (note.getRole(), note.name))
+elif not note.getState().contains(pyatspi.STATE_SHOWING):
+    fail("the notification is not showing")
+else:
+    labels = children(note)
+    if len(labels) != 1 or not labels[0].getState().contains(pyatspi.STATE_SHOWING):
+        fail("the notification's children are %s" % labels)
+
+# 7. Space keeps the current entry. The quarter turn sent after it shows that it has been handled.
+selected = [i for i, entry in enumerate(entries) if entry.getState().contains(pyatspi.STATE_SELECTED)]
+before = numbers(cells())
+subprocess.run(["xdotool", "key", "--clearmodifiers", "space", "alt+d"], check=True)
+if not poll(lambda: numbers(cells()) == quarter_turn(before)):
+    fail("the quarter turn after Space never came")
+now = [i for i, entry in enumerate(entries) if entry.getState().contains(pyatspi.STATE_SELECTED)]
+if now != selected:
+    fail("Space moved the selection from %s to %s" % (selected, now))
+
+# 8. Coming back to the window, the focus is told last of the current entry, not of the list,
+# so that a screen reader speaks the entry.
+focused = []
+pyatspi.Registry.registerEventListener(
+    lambda event: event.detail1 and focused.append(event.source), "object:state-changed:focused")
+second = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+current = entries[selected[0]] if selected else None
+found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                        str(second.pid)], capture_output=True, text=True).stdout.split()
+if found:
+    subprocess.run(["xdotool", "windowactivate", found[0]])
+if not poll(lambda: frame.clearCache() or not frame.getState().contains(pyatspi.STATE_ACTIVE), 30):
+    fail("the second window never became active")
+second.terminate()
+second.wait()
+focused.clear()
+subprocess.run(["xdotool", "windowactivate", window], check=True)
+if not poll(lambda: focused and focused[-1] == current):
+    fail("coming back, the focus was told last of %s" % (focused[-1] if focused else None))
 
 if failures == 0:
     print("AT-SPI: roles and names, toggled entries, presses and shortcuts as expected")

@@ -86,7 +86,7 @@ start_program() {
 
 start_program
 status=0
-/usr/bin/python3 "$here/atspi_check.py" "$grab" || status=1
+/usr/bin/python3 "$here/atspi_check.py" "$grab" "$program" "$window" || status=1
 # A group found by the keyboard is kept: after a restart with the same home the count goes on.
 /usr/bin/python3 "$here/atspi_finding.py" 0 || status=1
 stop_program
