@@ -473,6 +473,12 @@ TEST_F(AccessibilityTest, AnAnnouncementIsANotificationWithItsTextAsALabel) {
     EXPECT_EQ(frame->indexOfChild(second), controls);
     EXPECT_EQ(frame->indexOfChild(first), -1);
 
+    // However many come, one stands in the window: the latest.
+    for (int i = 0; i < 50; ++i)
+        announce(*form, QStringLiteral("Probe %1").arg(i));
+    EXPECT_EQ(frame->childCount(), controls + 1);
+    EXPECT_EQ(brailleText(latestAnnouncement(*form)), QStringLiteral("Probe 49"));
+
     // A window that was never made to announce has no announcement to show.
     QWidget plain;
     announce(plain, QStringLiteral("Probe drei"));
