@@ -582,8 +582,10 @@ protected:
     QAccessibleInterface* table = nullptr;
 };
 
-TEST_F(FindingAccessibilityTest, FocusedSquareNamesEachCellByPlaceAndMark) {
-    EXPECT_EQ(cellName(0, 0), QStringLiteral("16")) << "the list has the focus";
+// Each cell tells whether its number is marked, wherever the focus is; the focus cell has the
+// accessible focus while the square has the keyboard's.
+TEST_F(FindingAccessibilityTest, CellsTellTheirMarkAndTheFocusCell) {
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11"));
     EXPECT_FALSE(table->tableInterface()->cellAt(0, 0)->state().focused);
 
     QTest::keyClick(form->LB7, Qt::Key_Tab);
@@ -591,9 +593,9 @@ TEST_F(FindingAccessibilityTest, FocusedSquareNamesEachCellByPlaceAndMark) {
     QTest::keyClick(form->PB4, Qt::Key_Right);
     QTest::keyClick(form->PB4, Qt::Key_Down);
     EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11"));
-    EXPECT_EQ(cellName(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16"));
     QTest::keyClick(form->PB4, Qt::Key_Space);
     EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11, markiert"));
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("Reihe 1, Spalte 1: 16"));
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             const QAccessible::State state = table->tableInterface()->cellAt(row, column)->state();
@@ -602,9 +604,17 @@ TEST_F(FindingAccessibilityTest, FocusedSquareNamesEachCellByPlaceAndMark) {
         }
     }
 
+    // Back in the list, the mark is still told, with the group of a pattern before it.
     QTest::keyClick(form->PB4, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(cellName(1, 2), QStringLiteral("11"));
     EXPECT_FALSE(table->tableInterface()->cellAt(1, 2)->state().focused);
+    QTest::keyClick(form->LB7, Qt::Key_Down);
+    QTest::keyClick(form->LB7, Qt::Key_Down);
+    ASSERT_EQ(form->LB7->ItemIndex(), 2) << "vier Reihen";
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 11 in Gruppe 2, markiert"));
+    // A mark stays with its number through an operation.
+    QTest::mouseClick(form->S24, Qt::LeftButton);
+    EXPECT_EQ(cellName(2, 2), QStringLiteral("Reihe 3, Spalte 3: 11 in Gruppe 3, markiert"));
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("Reihe 2, Spalte 3: 7 in Gruppe 2"));
 }
 
 TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {

@@ -3,10 +3,10 @@
 
 #include "squareaccessible.h"
 
-#include "findtexts.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
+#include "texts.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
@@ -210,9 +210,11 @@ public:
     QString cellText(int row, int column) const {
         if (!isValid())
             return {};
-        if (const std::optional<FindingState> state = finding(); state && state->focus)
-            return QString::fromStdString(view::cellSpeech(Square, state->marking, column, row));
-        return QString::fromStdString(view::cellText(Square, pattern(), column, row));
+        QString text = QString::fromStdString(view::cellText(Square, pattern(), column, row));
+        if (const std::optional<FindingState> state = finding();
+            state && state->marking.isMarked(Square[cellIndex(column, row)]))
+            text += QString::fromUtf8(texts::accessible::MarkedCell);
+        return text;
     }
 
     QAccessible::State cellState(int row, int column) const {

@@ -62,9 +62,9 @@ struct FindingState {
     std::optional<view::CellPosition> focus;
 };
 
-// Lets the table's cells tell what the learner does: while the drawing has the keyboard focus,
-// every cell's name gives its place and its mark, "Reihe 2, Spalte 3: 11, markiert", and the
-// focus cell has the accessible focus. The state is read whenever a cell is asked. Call it after
+// Lets the table's cells tell what the learner does: a marked number's cell says so after its
+// text, "Reihe 2, Spalte 3: 11, markiert", and while the drawing has the keyboard focus the focus
+// cell has the accessible focus. The state is read whenever a cell is asked. Call it after
 // describeSquare.
 void describeFinding(TPaintBox& drawing, std::function<FindingState()> state);
 

@@ -33,6 +33,8 @@ inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
 inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
 // The blank entry, which shows a single space.
 inline constexpr char BlankEntry[] = "kein Summenmuster";
+// Follows the text of a cell whose number the learner has marked.
+inline constexpr char MarkedCell[] = ", markiert";
 
 // What screen readers hear that each symmetry operation has done.
 inline constexpr char FlippedTopBottom[] = "Spiegelung an der waagrechten Mittellinie";

@@ -107,9 +107,8 @@ def focused_cell(table_obj):
     return None
 
 
-def mark_by_keyboard(frame, table_obj, numbers):
-    """Takes the square's focus from the list, then walks to each number and marks it; returns
-    where the focus cell ended, row and column."""
+def mark_by_keyboard(table_obj, numbers):
+    """Takes the square's focus from the list, then walks to each number and marks it."""
     table = table_obj.queryTable()
     key("Tab")
     if not poll(lambda: table_obj.getState().contains(pyatspi.STATE_FOCUSED)):
@@ -123,20 +122,23 @@ def mark_by_keyboard(frame, table_obj, numbers):
         for _ in range(abs(target[1] - at[1])):
             key("Right" if target[1] > at[1] else "Left")
         at = target
-        expected = "Reihe %d, Spalte %d: %d" % (at[0] + 1, at[1] + 1, number)
-        cell = poll(lambda: focused_cell(table_obj))
-        if cell is None or cell.name != expected:
-            fail("moving to %d: the focused cell is %r, not %r"
-                 % (number, cell.name if cell else None, expected))
+        # "Reihe 1, Spalte 4: 13", with the group of a selected pattern after the number.
+        place_and_number = "Reihe %d, Spalte %d: %d" % (at[0] + 1, at[1] + 1, number)
+
+        def focused_name():
+            cell = focused_cell(table_obj)
+            return cell.name if cell is not None else None
+
+        if not poll(lambda: (focused_name() or "").startswith(place_and_number)):
+            fail("moving to %d: the focused cell is %r" % (number, focused_name()))
         key("space")
-        if not poll(lambda: focused_cell(table_obj) is not None
-                    and focused_cell(table_obj).name == expected + ", markiert"):
-            fail("Space did not mark %d" % number)
-    return at
+        if not poll(lambda: (focused_name() or "").startswith(place_and_number)
+                    and focused_name().endswith(", markiert")):
+            fail("Space did not mark %d: the cell says %r" % (number, focused_name()))
 
 
 def find_a_group(frame, table_obj, numbers, count):
-    mark_by_keyboard(frame, table_obj, numbers)
+    mark_by_keyboard(table_obj, numbers)
     terms = " + ".join(str(n) for n in numbers)
     expected = "%d markiert. %s = 34. Neu gefunden, %d von 86" % (numbers[-1], terms, count)
     said = poll(lambda: announcement(frame) == expected and expected)
