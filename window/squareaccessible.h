@@ -51,8 +51,8 @@ struct SquareAnnouncement {
 
 // Tells screen readers which texts of the table have changed since the last report; nothing,
 // when the drawing says the same as before. Brings the list entries' descriptions up to date
-// while an assistive client listens. The window calls it after every drawing. Qt hands the events on only while a screen reader is
-// listening.
+// while an assistive client listens. The window calls it after every drawing. Qt hands the events
+// on only while a screen reader is listening.
 SquareAnnouncement announceSquare(TPaintBox& drawing);
 
 // The learner's marks as the square shows them, and the cell with the keyboard focus while the
