@@ -310,7 +310,9 @@ TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
         {Qt::Key_Escape, {3, 3}, {}, ""},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        // QTest's names are the caller's to free.
+        const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
+        SCOPED_TRACE(keyName.get());
         QTest::keyClick(form->PB4, step.key);
         EXPECT_EQ(form->keyboardCell(), step.focus);
         EXPECT_EQ(form->shownMarking().marked(), step.marked);
