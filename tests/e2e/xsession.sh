@@ -4,6 +4,12 @@
 # (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit.
 # After start_x, DISPLAY points at the new server and Qt programs use it through xcb.
 
+# The program speaks the language that the caller's MQ_PROGRAM_LANG names, as LANG; by default the C
+# locale, whose texts are German. The user's other language settings would come first, so they
+# are cleared.
+export LANG=${MQ_PROGRAM_LANG:-C}
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 x_pids=()
 x_runtime=
 
