@@ -114,7 +114,8 @@ private:
 QString errorBoxText(const QString& sentence, const QString& detail) {
     if (detail.isEmpty())
         return sentence;
-    return sentence + QStringLiteral("\n\nTechnische Angabe: ") + detail;
+    return QCoreApplication::translate("errors", "%1\n\nTechnische Angabe: %2")
+        .arg(sentence, detail);
 }
 
 void reportHandlerError(const QString& sentence, const QString& detail) {
@@ -133,22 +134,28 @@ void setErrorBoxPresenter(std::function<void(const QString& message)> presenter)
 }
 
 void runGuarded(const std::function<void()>& action) noexcept {
-    // The box speaks German; what the error itself says, often a library's English, follows.
+    // The box speaks the user's language; what the error itself says, often a library's English,
+    // follows.
     try {
         action();
     } catch (const EBitmapError& error) {
-        reportHandlerError(QStringLiteral("Eine Bitmap kann nicht angelegt werden."),
-                           QString::fromUtf8(error.what()));
+        reportHandlerError(
+            QCoreApplication::translate("errors", "Eine Bitmap kann nicht angelegt werden."),
+            QString::fromUtf8(error.what()));
     } catch (const EJPEGError& error) {
-        reportHandlerError(QStringLiteral("Ein JPEG-Bild kann nicht entpackt werden."),
-                           QString::fromUtf8(error.what()));
+        reportHandlerError(
+            QCoreApplication::translate("errors", "Ein JPEG-Bild kann nicht entpackt werden."),
+            QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
-        reportHandlerError(QStringLiteral("Der Arbeitsspeicher reicht nicht aus."));
+        reportHandlerError(
+            QCoreApplication::translate("errors", "Der Arbeitsspeicher reicht nicht aus."));
     } catch (const std::exception& error) {
-        reportHandlerError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."),
-                           QString::fromUtf8(error.what()));
+        reportHandlerError(
+            QCoreApplication::translate("errors", "Ein unerwarteter Fehler ist aufgetreten."),
+            QString::fromUtf8(error.what()));
     } catch (...) {
-        reportHandlerError(QStringLiteral("Ein unbekannter Fehler ist aufgetreten."));
+        reportHandlerError(
+            QCoreApplication::translate("errors", "Ein unbekannter Fehler ist aufgetreten."));
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "tbitmap.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <utility>
 
@@ -11,8 +13,11 @@ namespace {
 // The raster engine paints on nothing wider or higher than this.
 constexpr int MaxSide = 32767;
 
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
+// One of the error texts with the bitmap's size, "640 x 480", in its place, in the user's language.
+std::string sizedText(const char* text, int width, int height) {
+    return QCoreApplication::translate("errors", text)
+        .arg(QStringLiteral("%1 x %2").arg(width).arg(height))
+        .toStdString();
 }
 
 } // namespace
@@ -67,8 +72,9 @@ void TBitmap::allocate() {
     const int deviceWidth = scale_.side(width_);
     const int deviceHeight = scale_.side(height_);
     if (deviceWidth > MaxSide || deviceHeight > MaxSide)
-        throw EBitmapError("Eine Bitmap von " + sizeText(width_, height_) +
-                           " Pixeln ist zu groß zum Zeichnen.");
+        throw EBitmapError(sizedText(
+            QT_TRANSLATE_NOOP("errors", "Eine Bitmap von %1 Pixeln ist zu groß zum Zeichnen."),
+            width_, height_));
     if (blank_.size() == QSize(deviceWidth, deviceHeight) &&
         blank_.format() == QImage::Format_ARGB32_Premultiplied) {
         image_ = std::exchange(blank_, QImage());
@@ -76,7 +82,8 @@ void TBitmap::allocate() {
     }
     image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
-        throw EBitmapError("Kein Speicher für eine Bitmap von " + sizeText(width_, height_) +
-                           " Pixeln.");
+        throw EBitmapError(
+            sizedText(QT_TRANSLATE_NOOP("errors", "Kein Speicher für eine Bitmap von %1 Pixeln."),
+                      width_, height_));
     image_.fill(Qt::white);
 }

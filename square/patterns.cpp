@@ -3,6 +3,8 @@
 
 #include "patterns.h"
 
+#include "translatable.h"
+
 namespace {
 
 struct Pattern {
@@ -13,23 +15,23 @@ struct Pattern {
 
 constexpr std::array<Pattern, PatternCount> patterns = {{
     {" ", {"....", "....", "....", "...."}},
-    {"vier Spalten", {"0123", "0123", "0123", "0123"}},
-    {"vier Reihen", {"0000", "1111", "2222", "3333"}},
-    {"zwei Diagonalen", {"0..1", ".01.", ".10.", "1..0"}},
-    {"zwei Quadraten", {"0..0", ".11.", ".11.", "0..0"}},
-    {"zwei Rechtecken", {".11.", "0..0", "0..0", ".11."}},
-    {"zwei schr\u00e4gen Rechtecken", {".01.", "0..1", "1..0", ".10."}},
-    {"zwei Rhomben", {"0..1", ".10.", ".01.", "1..0"}},
-    {"zwei rechtsverschobene Quadrate", {".1.1", "0.0.", ".1.1", "0.0."}},
-    {"zwei linksverschobene Quadrate", {"0.0.", ".1.1", "0.0.", ".1.1"}},
-    {"vier Quadrate", {"0011", "0011", "3322", "3322"}},
-    {"zwei Parallelogramme", {"0..1", "0..1", "1..0", "1..0"}},
-    {"zwei gedrehte Parallelogramme", {"0011", "....", "....", "1100"}},
-    {"zwei gedrehte Quadrate", {".10.", "0..1", "1..0", ".01."}},
-    {"zwei links gedrehte Parallelogramme", {"1.10", "0...", "...0", "01.1"}},
-    {"zwei rechts gedrehte Parallelogramme", {"01.1", "...0", "0...", "1.10"}},
-    {"zwei verschobene Zeilen", {"....", "0011", "1100", "...."}},
-    {"zwei verschobene Spalten", {".01.", ".01.", ".10.", ".10."}},
+    {MQ_TEXT("patterns", "vier Spalten"), {"0123", "0123", "0123", "0123"}},
+    {MQ_TEXT("patterns", "vier Reihen"), {"0000", "1111", "2222", "3333"}},
+    {MQ_TEXT("patterns", "zwei Diagonalen"), {"0..1", ".01.", ".10.", "1..0"}},
+    {MQ_TEXT("patterns", "zwei Quadraten"), {"0..0", ".11.", ".11.", "0..0"}},
+    {MQ_TEXT("patterns", "zwei Rechtecken"), {".11.", "0..0", "0..0", ".11."}},
+    {MQ_TEXT("patterns", "zwei schrägen Rechtecken"), {".01.", "0..1", "1..0", ".10."}},
+    {MQ_TEXT("patterns", "zwei Rhomben"), {"0..1", ".10.", ".01.", "1..0"}},
+    {MQ_TEXT("patterns", "zwei rechtsverschobene Quadrate"), {".1.1", "0.0.", ".1.1", "0.0."}},
+    {MQ_TEXT("patterns", "zwei linksverschobene Quadrate"), {"0.0.", ".1.1", "0.0.", ".1.1"}},
+    {MQ_TEXT("patterns", "vier Quadrate"), {"0011", "0011", "3322", "3322"}},
+    {MQ_TEXT("patterns", "zwei Parallelogramme"), {"0..1", "0..1", "1..0", "1..0"}},
+    {MQ_TEXT("patterns", "zwei gedrehte Parallelogramme"), {"0011", "....", "....", "1100"}},
+    {MQ_TEXT("patterns", "zwei gedrehte Quadrate"), {".10.", "0..1", "1..0", ".01."}},
+    {MQ_TEXT("patterns", "zwei links gedrehte Parallelogramme"), {"1.10", "0...", "...0", "01.1"}},
+    {MQ_TEXT("patterns", "zwei rechts gedrehte Parallelogramme"), {"01.1", "...0", "0...", "1.10"}},
+    {MQ_TEXT("patterns", "zwei verschobene Zeilen"), {"....", "0011", "1100", "...."}},
+    {MQ_TEXT("patterns", "zwei verschobene Spalten"), {".01.", ".01.", ".10.", ".10."}},
 }};
 
 } // namespace

@@ -28,5 +28,6 @@ inline constexpr int PatternCount = 18;
 
 CellColorSlot PatternCellSlot(SumPattern pattern, int column, int row);
 
-// The list entry of each pattern, index 0 the blank entry " ", in UTF-8.
+// The list entry of each pattern, index 0 the blank entry " ", in German, UTF-8 and ending in a
+// NUL. The window shows it translated, under the context "patterns".
 std::string_view patternText(int index);

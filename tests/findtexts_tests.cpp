@@ -3,8 +3,9 @@
 
 #include "findtexts.h"
 #include "groups.h"
+#include "language.h"
 #include "square.h"
-#include "symmetry.h"
+#include "squaredescription.h"
 
 #include <gtest/gtest.h>
 
@@ -118,36 +119,6 @@ TEST(FindTexts, SummaryOfTheFoundGroups) {
     EXPECT_EQ(view::foundCountText(0), "Noch keine Gruppe gefunden");
     EXPECT_EQ(view::foundCountText(1), "1 von 86 gefunden");
     EXPECT_EQ(view::foundCountText(86), "86 von 86 gefunden");
-
-    EXPECT_EQ(view::foundGroupsList(FoundGroups{}), std::vector<std::string>{});
-    EXPECT_EQ(view::foundGroupsList(foundOf({LastGroup, FirstGroup, ThirdGroup})),
-              (std::vector<std::string>{"Gruppe 1: 1 + 2 + 15 + 16", "Gruppe 3: 1 + 4 + 13 + 16",
-                                        "Gruppe 86: 7 + 8 + 9 + 10"}));
-    EXPECT_EQ(view::foundGroupsList(FoundGroups{}.set()).size(), 86u);
-}
-
-TEST(FindTexts, FocusedCellNamesRowColumnNumberAndMark) {
-    ResetSquare();
-    const Arrangement start = Square;
-    RotateQuarterTurn();
-    const Arrangement turned = Square;
-    const Marking elevenMarked = marked({11});
-    struct Case {
-        const Arrangement& square;
-        int column, row;
-        std::string speech;
-    };
-    const std::vector<Case> cases = {
-        {start, 0, 0, "Reihe 1, Spalte 1: 16"},
-        {start, 2, 1, "Reihe 2, Spalte 3: 11, markiert"},
-        {start, 1, 2, "Reihe 3, Spalte 2: 6"},
-        {start, 3, 3, "Reihe 4, Spalte 4: 1"},
-        // The mark goes with its number when the square is turned.
-        {turned, 2, 1, "Reihe 2, Spalte 3: 7"},
-        {turned, 1, 1, "Reihe 2, Spalte 2: 11, markiert"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(view::cellSpeech(c.square, elevenMarked, c.column, c.row), c.speech);
 }
 
 TEST(FindTexts, SpokenAfterEachToggle) {
@@ -179,4 +150,74 @@ TEST(FindTexts, SpokenAfterEachToggle) {
         EXPECT_EQ(view::toggleSpeech(toggled, after, after.verdict(c.foundBefore), c.foundCount),
                   c.speech);
     }
+}
+
+TEST(Language, FillPutsTheArgumentsInTheirPlaces) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> arguments;
+        std::string filled;
+    };
+    const std::vector<Case> cases = {
+        {"%1 von %2", {"12", "86"}, "12 von 86"},
+        // A translation puts the places in its own order, or uses one twice.
+        {"%2: %1", {"12", "86"}, "86: 12"},
+        {"%1 + %1", {"3"}, "3 + 3"},
+        // An argument is never read as a text with places of its own.
+        {"%1 und %2", {"%2", "x"}, "%2 und x"},
+        // A place with no argument, and a per cent sign of its own, stay as they are.
+        {"%1 %3 100%", {"a", "b"}, "a %3 100%"},
+        {"%10", {"1"}, "10"},
+        {"%", {"a"}, "%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view::fill(c.text, c.arguments), c.filled) << c.text;
+}
+
+// Every text that the finding and the square's description build comes whole from the language:
+// a language that brackets each of its texts brackets every text built.
+TEST(Language, EveryTextBuiltComesFromTheLanguage) {
+    const view::Language bracketed([](const char*, const char* german) {
+        return std::string(1, '[').append(german).append("]");
+    });
+    ResetSquare();
+    const Marking three = marked({16, 3, 2});
+    const Marking group = marked({16, 3, 2, 13});
+    const Verdict newGroup = *group.verdict({});
+    const std::vector<std::string> texts = {
+        view::verdictText(group, newGroup, 1, bracketed),
+        view::verdictText(marked({16, 3, 2, 12}), *marked({16, 3, 2, 12}).verdict({}), 0,
+                          bracketed),
+        view::reviewText(5, true, bracketed),
+        view::foundCountText(0, bracketed),
+        view::foundCountText(3, bracketed),
+        view::toggleSpeech(2, three, std::nullopt, 0, bracketed),
+        view::toggleSpeech(16, marked({16}), std::nullopt, 0, bracketed),
+        view::toggleSpeech(16, Marking{}, std::nullopt, 0, bracketed),
+        view::toggleSpeech(13, group, newGroup, 1, bracketed),
+        view::verdictSpeech(group, newGroup, 1, bracketed),
+        view::reviewSpeech(5, false, bracketed),
+        view::marksClearedSpeech(bracketed),
+        view::cellText(Square, 0, 0, 0, bracketed),
+        view::cellText(Square, 3, 0, 0, bracketed),
+        view::patternDescription(Square, 0, bracketed),
+        view::patternDescription(Square, 3, bracketed),
+        view::arrangementText(Square, bracketed),
+        view::entryDescription(Square, 4, bracketed),
+        view::operationAnnouncement("[gedreht]", Square, 0, bracketed),
+        view::operationAnnouncement("[gedreht]", Square, 3, bracketed),
+    };
+    for (const std::string& text : texts) {
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.front(), '[') << text;
+        EXPECT_EQ(text.back(), ']') << text;
+    }
+    // The list entry inside a description is looked up as well, under its own context.
+    const view::Language entries([](const char* context, const char* german) {
+        return std::string_view(context) == "patterns"
+                   ? std::string(1, '<').append(german).append(">")
+                   : std::string(german);
+    });
+    EXPECT_EQ(view::patternDescription(Square, 3, entries),
+              "<zwei Diagonalen>: Gruppe 1 ergibt 34, Gruppe 2 ergibt 34");
 }

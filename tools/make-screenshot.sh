@@ -4,17 +4,22 @@
 # Makes docs/screenshot.png: the program's window with its frame, "zwei Diagonalen" selected,
 # under a private Xvfb with openbox. With --finding it makes docs/finding.png instead: the same
 # window after the learner has found the group in the square's centre, 10 + 11 + 6 + 7, with a
-# home of its own so that no progress of the caller's is read or changed.
+# home of its own so that no progress of the caller's is read or changed. With --english the
+# program speaks English, and the file's name ends in -en: docs/screenshot-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # --build DIR uses an existing build folder instead of the release preset's.
 build=build/release
 finding=
-if [[ ${1:-} == --finding ]]; then
-    finding=1
+english=
+while [[ ${1:-} == --finding || ${1:-} == --english ]]; do
+    [[ $1 == --finding ]] && finding=1
+    [[ $1 == --english ]] && english=1
     shift
-fi
+done
+# The program in English, as a user whose locale is English sees it.
+[[ -z $english ]] || export MQ_PROGRAM_LANG=en_US.UTF-8
 if [[ ${1:-} == --build ]]; then
     build=$2
     shift 2
@@ -50,9 +55,9 @@ grab_window() {
 
 read -r x y <<<"$(entry_xy 3)"
 click_at "$x" "$y"
-output=docs/screenshot.png
+output=docs/screenshot${english:+-en}.png
 if [[ -n $finding ]]; then
-    output=docs/finding.png
+    output=docs/finding${english:+-en}.png
     # The cell size of the outer height, Hw × 37 / 200 rounded half to even; the paint box
     # stands at x 313 of the client area, 695 pixels square.
     outer=$((client_h + frame_top + frame_bottom))

@@ -3,7 +3,6 @@
 
 #include "findtexts.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace view {
@@ -15,48 +14,30 @@ namespace {
 // sentences of them, which a speech synthesiser reads more naturally.
 namespace sentence {
 
+constexpr char Context[] = "finding";
 constexpr std::string_view Plus = " + ";
 constexpr std::string_view RunningSum = "%1 = %2";
-constexpr std::string_view NewGroup = "%1 = %2 · neu gefunden, %3 von %4";
-constexpr std::string_view FoundBefore = "%1 = %2 · schon gefunden, %3 von %4";
-constexpr std::string_view NotMagic = "%1 = %2, nicht %3";
-constexpr std::string_view ReviewFound = "Gruppe %1 von %2: %3 · gefunden";
-constexpr std::string_view ReviewNotFound = "Gruppe %1 von %2: %3 · noch nicht gefunden";
-constexpr std::string_view FoundCount = "%1 von %2 gefunden";
-constexpr std::string_view NoneFound = "Noch keine Gruppe gefunden";
-constexpr std::string_view FoundEntry = "Gruppe %1: %2";
+constexpr char NewGroup[] = MQ_TEXT("finding", "%1 = %2 · neu gefunden, %3 von %4");
+constexpr char FoundBefore[] = MQ_TEXT("finding", "%1 = %2 · schon gefunden, %3 von %4");
+constexpr char NotMagic[] = MQ_TEXT("finding", "%1 = %2, nicht %3");
+constexpr char ReviewFound[] = MQ_TEXT("finding", "Gruppe %1 von %2: %3 · gefunden");
+constexpr char ReviewNotFound[] = MQ_TEXT("finding", "Gruppe %1 von %2: %3 · noch nicht gefunden");
+constexpr char FoundCount[] = MQ_TEXT("finding", "%1 von %2 gefunden");
+constexpr char NoneFound[] = MQ_TEXT("finding", "Noch keine Gruppe gefunden");
 
-constexpr std::string_view CellSpeech = "Reihe %1, Spalte %2: %3";
-constexpr std::string_view MarkedCellSpeech = "Reihe %1, Spalte %2: %3, markiert";
-constexpr std::string_view SingleSumSpeech = "Summe %1";
-constexpr std::string_view MarkedSpeech = "%1 markiert. %2";
-constexpr std::string_view UnmarkedSpeech = "%1 nicht mehr markiert. %2";
-constexpr std::string_view LastUnmarkedSpeech = "%1 nicht mehr markiert. Keine Zahl markiert";
-constexpr std::string_view NewGroupSpeech = "%1 = %2. Neu gefunden, %3 von %4";
-constexpr std::string_view FoundBeforeSpeech = "%1 = %2. Schon gefunden, %3 von %4";
-constexpr std::string_view NotMagicSpeech = "%1 = %2, nicht %3";
-constexpr std::string_view ReviewFoundSpeech = "Gruppe %1 von %2: %3. Gefunden";
-constexpr std::string_view ReviewNotFoundSpeech = "Gruppe %1 von %2: %3. Noch nicht gefunden";
-constexpr std::string_view MarksClearedSpeech = "Alle Markierungen aufgehoben";
+constexpr char SingleSumSpeech[] = MQ_TEXT("finding", "Summe %1");
+constexpr char MarkedSpeech[] = MQ_TEXT("finding", "%1 markiert. %2");
+constexpr char UnmarkedSpeech[] = MQ_TEXT("finding", "%1 nicht mehr markiert. %2");
+constexpr char LastUnmarkedSpeech[] =
+    MQ_TEXT("finding", "%1 nicht mehr markiert. Keine Zahl markiert");
+constexpr char NewGroupSpeech[] = MQ_TEXT("finding", "%1 = %2. Neu gefunden, %3 von %4");
+constexpr char FoundBeforeSpeech[] = MQ_TEXT("finding", "%1 = %2. Schon gefunden, %3 von %4");
+constexpr char ReviewFoundSpeech[] = MQ_TEXT("finding", "Gruppe %1 von %2: %3. Gefunden");
+constexpr char ReviewNotFoundSpeech[] =
+    MQ_TEXT("finding", "Gruppe %1 von %2: %3. Noch nicht gefunden");
+constexpr char MarksClearedSpeech[] = MQ_TEXT("finding", "Alle Markierungen aufgehoben");
 
 } // namespace sentence
-
-// The template with %1 to %9 replaced by the arguments, in one pass, so an argument is never
-// read as a template itself.
-std::string fill(std::string_view pattern, std::initializer_list<std::string> arguments) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const std::size_t argument = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && argument < arguments.size()) {
-            text += arguments.begin()[argument];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
 
 std::string number(int value) {
     return std::to_string(value);
@@ -74,25 +55,27 @@ template <class Numbers> std::string terms(const Numbers& numbers) {
 
 // The sum a screen reader hears after a mark: a single number is called a sum, so that it is
 // not heard as the number just marked once more.
-std::string spokenSum(const Marking& marking) {
+std::string spokenSum(const Marking& marking, const Language& language) {
     if (marking.marked().size() == 1)
-        return fill(sentence::SingleSumSpeech, {number(marking.sum())});
+        return fill(language(sentence::Context, sentence::SingleSumSpeech),
+                    {number(marking.sum())});
     return runningSumText(marking);
 }
 
 std::string verdictIn(const Marking& marking, const Verdict& verdict, int foundCount,
-                      std::string_view newGroup, std::string_view foundBefore,
-                      std::string_view notMagic) {
+                      const char* newGroup, const char* foundBefore, const char* notMagic,
+                      const Language& language) {
     if (verdict.kind == VerdictKind::NotMagic)
-        return fill(notMagic, {terms(marking.marked()), number(verdict.sum), number(MagicSum)});
+        return fill(language(sentence::Context, notMagic),
+                    {terms(marking.marked()), number(verdict.sum), number(MagicSum)});
     return fill(
-        verdict.kind == VerdictKind::NewGroup ? newGroup : foundBefore,
+        language(sentence::Context, verdict.kind == VerdictKind::NewGroup ? newGroup : foundBefore),
         {terms(marking.marked()), number(verdict.sum), number(foundCount), number(GroupCount)});
 }
 
-std::string reviewIn(int group, bool found, std::string_view foundText,
-                     std::string_view notFoundText) {
-    return fill(found ? foundText : notFoundText,
+std::string reviewIn(int group, bool found, const char* foundText, const char* notFoundText,
+                     const Language& language) {
+    return fill(language(sentence::Context, found ? foundText : notFoundText),
                 {number(group + 1), number(GroupCount),
                  terms(SumGroups().at(static_cast<std::size_t>(group)))});
 }
@@ -105,60 +88,51 @@ std::string runningSumText(const Marking& marking) {
     return fill(sentence::RunningSum, {terms(marking.marked()), number(marking.sum())});
 }
 
-std::string verdictText(const Marking& marking, const Verdict& verdict, int foundCount) {
+std::string verdictText(const Marking& marking, const Verdict& verdict, int foundCount,
+                        const Language& language) {
     return verdictIn(marking, verdict, foundCount, sentence::NewGroup, sentence::FoundBefore,
-                     sentence::NotMagic);
+                     sentence::NotMagic, language);
 }
 
-std::string reviewText(int group, bool found) {
-    return reviewIn(group, found, sentence::ReviewFound, sentence::ReviewNotFound);
+std::string reviewText(int group, bool found, const Language& language) {
+    return reviewIn(group, found, sentence::ReviewFound, sentence::ReviewNotFound, language);
 }
 
-std::string foundCountText(int foundCount) {
+std::string foundCountText(int foundCount, const Language& language) {
     if (foundCount == 0)
-        return std::string(sentence::NoneFound);
-    return fill(sentence::FoundCount, {number(foundCount), number(GroupCount)});
-}
-
-std::vector<std::string> foundGroupsList(const FoundGroups& found) {
-    std::vector<std::string> lines;
-    for (int group = 0; group < GroupCount; ++group)
-        if (found.test(static_cast<std::size_t>(group)))
-            lines.push_back(
-                fill(sentence::FoundEntry, {number(group + 1), terms(SumGroups()[group])}));
-    return lines;
-}
-
-std::string cellSpeech(const Arrangement& square, const Marking& marking, int column, int row) {
-    const std::uint8_t value = square[cellIndex(column, row)];
-    return fill(marking.isMarked(value) ? sentence::MarkedCellSpeech : sentence::CellSpeech,
-                {number(row + 1), number(column + 1), number(value)});
+        return language(sentence::Context, sentence::NoneFound);
+    return fill(language(sentence::Context, sentence::FoundCount),
+                {number(foundCount), number(GroupCount)});
 }
 
 std::string toggleSpeech(std::uint8_t toggled, const Marking& after,
-                         const std::optional<Verdict>& verdict, int foundCount) {
+                         const std::optional<Verdict>& verdict, int foundCount,
+                         const Language& language) {
+    const auto said = [&language](const char* text) { return language(sentence::Context, text); };
     if (!after.isMarked(toggled)) {
         if (after.empty())
-            return fill(sentence::LastUnmarkedSpeech, {number(toggled)});
-        return fill(sentence::UnmarkedSpeech, {number(toggled), spokenSum(after)});
+            return fill(said(sentence::LastUnmarkedSpeech), {number(toggled)});
+        return fill(said(sentence::UnmarkedSpeech), {number(toggled), spokenSum(after, language)});
     }
     if (after.complete() && verdict)
-        return fill(sentence::MarkedSpeech,
-                    {number(toggled), verdictSpeech(after, *verdict, foundCount)});
-    return fill(sentence::MarkedSpeech, {number(toggled), spokenSum(after)});
+        return fill(said(sentence::MarkedSpeech),
+                    {number(toggled), verdictSpeech(after, *verdict, foundCount, language)});
+    return fill(said(sentence::MarkedSpeech), {number(toggled), spokenSum(after, language)});
 }
 
-std::string verdictSpeech(const Marking& marking, const Verdict& verdict, int foundCount) {
+std::string verdictSpeech(const Marking& marking, const Verdict& verdict, int foundCount,
+                          const Language& language) {
     return verdictIn(marking, verdict, foundCount, sentence::NewGroupSpeech,
-                     sentence::FoundBeforeSpeech, sentence::NotMagicSpeech);
+                     sentence::FoundBeforeSpeech, sentence::NotMagic, language);
 }
 
-std::string reviewSpeech(int group, bool found) {
-    return reviewIn(group, found, sentence::ReviewFoundSpeech, sentence::ReviewNotFoundSpeech);
+std::string reviewSpeech(int group, bool found, const Language& language) {
+    return reviewIn(group, found, sentence::ReviewFoundSpeech, sentence::ReviewNotFoundSpeech,
+                    language);
 }
 
-std::string marksClearedSpeech() {
-    return std::string(sentence::MarksClearedSpeech);
+std::string marksClearedSpeech(const Language& language) {
+    return language(sentence::Context, sentence::MarksClearedSpeech);
 }
 
 } // namespace view

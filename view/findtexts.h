@@ -4,15 +4,16 @@
 #pragma once
 
 #include "groups.h"
+#include "language.h"
 #include "square.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 // What the window writes under the square and tells a screen reader while the learner looks for
-// the groups, in German, UTF-8. The terms of a sum stand in the order they were marked.
+// the groups, UTF-8, in the language given (the examples are German, the default). The terms of
+// a sum stand in the order they were marked.
 namespace view {
 
 // The running sum of one to three marks, "16 + 3 + 2 = 21"; a single mark is just its number,
@@ -22,37 +23,33 @@ std::string runningSumText(const Marking& marking);
 // The verdict on four marks, with the number of groups found now:
 // "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86", "... · schon gefunden, 12 von 86", or
 // "16 + 3 + 2 + 12 = 33, nicht 34".
-std::string verdictText(const Marking& marking, const Verdict& verdict, int foundCount);
+std::string verdictText(const Marking& marking, const Verdict& verdict, int foundCount,
+                        const Language& language = {});
 
 // One group shown in the review, by its place in the fixed order:
 // "Gruppe 37 von 86: 1 + 4 + 13 + 16 · gefunden" or "... · noch nicht gefunden".
-std::string reviewText(int group, bool found);
+std::string reviewText(int group, bool found, const Language& language = {});
 
 // How many groups are found, "12 von 86 gefunden", or that none is yet.
-std::string foundCountText(int foundCount);
-
-// Each found group on a line of its own, in the fixed order: "Gruppe 1: 1 + 2 + 15 + 16".
-std::vector<std::string> foundGroupsList(const FoundGroups& found);
-
-// What a screen reader says about the cell with the keyboard focus:
-// "Reihe 2, Spalte 3: 11, markiert", or without ", markiert" when its number is not marked.
-std::string cellSpeech(const Arrangement& square, const Marking& marking, int column, int row);
+std::string foundCountText(int foundCount, const Language& language = {});
 
 // What a screen reader says after `number` was toggled, given the marking now: the number marked
 // or unmarked and the running sum, "11 markiert. 16 + 3 + 11 = 30", a single mark as
 // "Summe 16"; after the fourth mark, the verdict with the count (`verdict` and `foundCount` are
 // read only then).
 std::string toggleSpeech(std::uint8_t number, const Marking& after,
-                         const std::optional<Verdict>& verdict, int foundCount);
+                         const std::optional<Verdict>& verdict, int foundCount,
+                         const Language& language = {});
 
 // The verdict as a screen reader says it, in sentences: "16 + 3 + 2 + 13 = 34. Neu gefunden,
 // 12 von 86".
-std::string verdictSpeech(const Marking& marking, const Verdict& verdict, int foundCount);
+std::string verdictSpeech(const Marking& marking, const Verdict& verdict, int foundCount,
+                          const Language& language = {});
 
 // A group revealed in the review, in sentences: "Gruppe 37 von 86: 1 + 4 + 13 + 16. Gefunden".
-std::string reviewSpeech(int group, bool found);
+std::string reviewSpeech(int group, bool found, const Language& language = {});
 
 // What a screen reader says when all marks are cleared.
-std::string marksClearedSpeech();
+std::string marksClearedSpeech(const Language& language = {});
 
 } // namespace view

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
 
     Application->Initialize();
     Application->loadTranslations(QStringLiteral("magisches-quadrat"));
-    Application->setTitle(QString::fromUtf8(texts::Title));
+    Application->setTitle(texts::translated(texts::Title));
     // The names under which the installed desktop entry finds the window; the first also names
     // the folder where the groups found are kept.
     Application->setDesktopIdentity(QStringLiteral("magisches-quadrat"),

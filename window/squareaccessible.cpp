@@ -210,10 +210,11 @@ public:
     QString cellText(int row, int column) const {
         if (!isValid())
             return {};
-        QString text = QString::fromStdString(view::cellText(Square, pattern(), column, row));
+        QString text = QString::fromStdString(
+            view::cellText(Square, pattern(), column, row, texts::UserLanguage));
         if (const std::optional<FindingState> state = finding();
             state && state->marking.isMarked(Square[cellIndex(column, row)]))
-            text += QString::fromUtf8(texts::accessible::MarkedCell);
+            text += texts::translated(texts::accessible::MarkedCell);
         return text;
     }
 
@@ -290,7 +291,8 @@ private:
         Reading now;
         for (int index = 0; index < Side * Side; ++index)
             now.cells[index] = cellText(index / Side, index % Side);
-        now.description = QString::fromStdString(view::patternDescription(Square, pattern()));
+        now.description = QString::fromStdString(
+            view::patternDescription(Square, pattern(), texts::UserLanguage));
         return now;
     }
 
@@ -305,7 +307,7 @@ private:
         for (int index = 0; index < patterns_->count(); ++index)
             patterns_->item(index)->setData(
                 Qt::AccessibleDescriptionRole,
-                QString::fromStdString(view::entryDescription(Square, index)));
+                QString::fromStdString(view::entryDescription(Square, index, texts::UserLanguage)));
     }
 
     QPointer<TListBox> patterns_;

@@ -3,45 +3,58 @@
 
 #pragma once
 
+#include "language.h"
+
+#include <QString>
 #include <QtGlobal>
 
-#include <string_view>
+#include <string>
 
-// The window's own texts, in UTF-8. The list entries come from the pattern table.
+// The window's own texts, in German and UTF-8, under the translation context "texts"; the window
+// shows them through translated(). The list entries come from the pattern table.
 namespace texts {
 
 // The window's caption and the application's title.
-inline constexpr char Title[] = "Quembels magisches Quadrat";
-inline constexpr char Heading[] = "Magisches Quadrat der Ordnung 4\r\naus Quembels \"Melancholia\"";
+inline constexpr char Title[] = QT_TRANSLATE_NOOP("texts", "Quembels magisches Quadrat");
+inline constexpr char Heading[] =
+    QT_TRANSLATE_NOOP("texts", "Magisches Quadrat der Ordnung 4\r\naus Quembels \"Melancholia\"");
 inline constexpr char Symmetries[] = QT_TRANSLATE_NOOP("texts", "Symmetrieoperationen");
-inline constexpr char MagicSumIn[] = "Die magische Summe von 34 tritt auf, in ...";
+inline constexpr char MagicSumIn[] =
+    QT_TRANSLATE_NOOP("texts", "Die magische Summe von 34 tritt auf, in ...");
 
 // What screen readers call the controls. The list is named by the sentence that its entries
-// complete, without the dots that point to it on screen.
+// complete, MagicSumIn without the dots that point to it on screen.
 namespace accessible {
 
-inline constexpr std::string_view Ellipsis = " ...";
-inline constexpr std::string_view PatternList{MagicSumIn, sizeof MagicSumIn - 1 - Ellipsis.size()};
-static_assert(std::string_view(MagicSumIn).ends_with(Ellipsis));
-
-inline constexpr char FlipTopBottom[] = "An der waagrechten Mittellinie spiegeln";
-inline constexpr char FlipLeftRight[] = "An der senkrechten Mittellinie spiegeln";
-inline constexpr char RotateQuarterTurn[] = "Um eine Vierteldrehung gegen den Uhrzeigersinn drehen";
-inline constexpr char MirrorMainDiagonal[] = "An der Hauptdiagonale spiegeln";
-inline constexpr char MirrorAntiDiagonal[] = "An der Nebendiagonale spiegeln";
-inline constexpr char Engraving[] = "Kupferstich des magischen Quadrats";
-inline constexpr char Drawing[] = "Zeichnung des magischen Quadrats";
+inline constexpr char FlipTopBottom[] =
+    QT_TRANSLATE_NOOP("texts", "An der waagrechten Mittellinie spiegeln");
+inline constexpr char FlipLeftRight[] =
+    QT_TRANSLATE_NOOP("texts", "An der senkrechten Mittellinie spiegeln");
+inline constexpr char RotateQuarterTurn[] =
+    QT_TRANSLATE_NOOP("texts", "Um eine Vierteldrehung gegen den Uhrzeigersinn drehen");
+inline constexpr char MirrorMainDiagonal[] =
+    QT_TRANSLATE_NOOP("texts", "An der Hauptdiagonale spiegeln");
+inline constexpr char MirrorAntiDiagonal[] =
+    QT_TRANSLATE_NOOP("texts", "An der Nebendiagonale spiegeln");
+inline constexpr char Engraving[] =
+    QT_TRANSLATE_NOOP("texts", "Kupferstich des magischen Quadrats");
+inline constexpr char Drawing[] = QT_TRANSLATE_NOOP("texts", "Zeichnung des magischen Quadrats");
 // The blank entry, which shows a single space.
-inline constexpr char BlankEntry[] = "kein Summenmuster";
+inline constexpr char BlankEntry[] = QT_TRANSLATE_NOOP("texts", "kein Summenmuster");
 // Follows the text of a cell whose number the learner has marked.
-inline constexpr char MarkedCell[] = ", markiert";
+inline constexpr char MarkedCell[] = QT_TRANSLATE_NOOP("texts", ", markiert");
 
 // What screen readers hear that each symmetry operation has done.
-inline constexpr char FlippedTopBottom[] = "Spiegelung an der waagrechten Mittellinie";
-inline constexpr char FlippedLeftRight[] = "Spiegelung an der senkrechten Mittellinie";
-inline constexpr char TurnedQuarter[] = "Vierteldrehung gegen den Uhrzeigersinn";
-inline constexpr char MirroredMainDiagonal[] = "Spiegelung an der Hauptdiagonale";
-inline constexpr char MirroredAntiDiagonal[] = "Spiegelung an der Nebendiagonale";
+inline constexpr char FlippedTopBottom[] =
+    QT_TRANSLATE_NOOP("texts", "Spiegelung an der waagrechten Mittellinie");
+inline constexpr char FlippedLeftRight[] =
+    QT_TRANSLATE_NOOP("texts", "Spiegelung an der senkrechten Mittellinie");
+inline constexpr char TurnedQuarter[] =
+    QT_TRANSLATE_NOOP("texts", "Vierteldrehung gegen den Uhrzeigersinn");
+inline constexpr char MirroredMainDiagonal[] =
+    QT_TRANSLATE_NOOP("texts", "Spiegelung an der Hauptdiagonale");
+inline constexpr char MirroredAntiDiagonal[] =
+    QT_TRANSLATE_NOOP("texts", "Spiegelung an der Nebendiagonale");
 
 } // namespace accessible
 
@@ -63,24 +76,39 @@ inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 // when the kept progress cannot be used. A %1 stands where a file name goes.
 namespace finding {
 
-inline constexpr char ShowFound[] = "Gefundene Gruppen zeigen";
-inline constexpr char ShowAll[] = "Alle 86 Gruppen zeigen";
-inline constexpr char Restart[] = "Neu beginnen";
-inline constexpr char NextGroup[] = "Nächste Gruppe";
-inline constexpr char PreviousGroup[] = "Vorige Gruppe";
-inline constexpr char EndReview[] = "Durchsicht beenden";
-inline constexpr char RestartQuestion[] = "Alle gefundenen Gruppen vergessen und neu beginnen?";
-inline constexpr char DamagedNotice[] =
-    "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
-    "Das Finden beginnt neu.";
-inline constexpr char ProgressLocked[] =
-    "Der gespeicherte Fortschritt ist von einem anderen Fenster gesperrt.";
-inline constexpr char ProgressNotSaved[] = "Der Fortschritt kann nicht gespeichert werden.";
+inline constexpr char ShowFound[] = QT_TRANSLATE_NOOP("texts", "Gefundene Gruppen zeigen");
+inline constexpr char ShowAll[] = QT_TRANSLATE_NOOP("texts", "Alle 86 Gruppen zeigen");
+inline constexpr char Restart[] = QT_TRANSLATE_NOOP("texts", "Neu beginnen");
+inline constexpr char NextGroup[] = QT_TRANSLATE_NOOP("texts", "Nächste Gruppe");
+inline constexpr char PreviousGroup[] = QT_TRANSLATE_NOOP("texts", "Vorige Gruppe");
+inline constexpr char EndReview[] = QT_TRANSLATE_NOOP("texts", "Durchsicht beenden");
+inline constexpr char RestartQuestion[] =
+    QT_TRANSLATE_NOOP("texts", "Alle gefundenen Gruppen vergessen und neu beginnen?");
+inline constexpr char DamagedNotice[] = QT_TRANSLATE_NOOP(
+    "texts", "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
+             "Das Finden beginnt neu.");
+inline constexpr char ProgressLocked[] = QT_TRANSLATE_NOOP(
+    "texts", "Der gespeicherte Fortschritt ist von einem anderen Fenster gesperrt.");
+inline constexpr char ProgressNotSaved[] =
+    QT_TRANSLATE_NOOP("texts", "Der Fortschritt kann nicht gespeichert werden.");
 inline constexpr char ProgressNotCleared[] =
-    "Der gespeicherte Fortschritt kann nicht gelöscht werden.";
-inline constexpr char ProgressNotSetAside[] =
-    "Der gespeicherte Fortschritt ist beschädigt und kann nicht beiseitegelegt werden.";
+    QT_TRANSLATE_NOOP("texts", "Der gespeicherte Fortschritt kann nicht gelöscht werden.");
+inline constexpr char ProgressNotSetAside[] = QT_TRANSLATE_NOOP(
+    "texts", "Der gespeicherte Fortschritt ist beschädigt und kann nicht beiseitegelegt werden.");
 
 } // namespace finding
+
+// One of these texts in the user's language: the translation installed at start, or the text.
+QString translated(const char* text);
+
+// The list's accessible name: MagicSumIn in the user's language, without its closing dots.
+QString patternListName();
+
+// A list entry in the user's language.
+QString patternEntry(int index);
+
+// The user's language for the texts that the square's description and the finding build.
+std::string translatedText(const char* context, const char* german);
+inline constexpr view::Language UserLanguage{&translatedText};
 
 } // namespace texts

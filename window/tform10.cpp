@@ -44,8 +44,9 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
 
 // Tells screen readers what the operation just did, and how the square stands now.
 void announceOperation(TForm10& form, const char* operation) {
-    announce(form, QString::fromStdString(
-                       view::operationAnnouncement(operation, Square, form.LB7->ItemIndex())));
+    announce(form, QString::fromStdString(view::operationAnnouncement(
+                       texts::translated(operation).toStdString(), Square, form.LB7->ItemIndex(),
+                       texts::UserLanguage)));
 }
 
 } // namespace
@@ -54,7 +55,7 @@ TForm10::TForm10() {
     // First: setting the caption already asks for the window's accessible interface.
     describeWindow(*this);
 
-    setCaption(QString::fromUtf8(texts::Title));
+    setCaption(texts::translated(texts::Title));
     setClientSize(1008, 695);
     setColor(clBtnFace);
     setFont(windowFont(false));
@@ -94,12 +95,16 @@ TForm10::TForm10() {
     L48->setFont(windowFont(true));
     L48->setFontColor(clNavy);
     L48->setAlignment(taCenter);
+    // In another language the heading stays centred where the German one is, over the engraving.
     L48->setCaption(QString::fromUtf8(texts::Heading));
+    const int headingCentre = L48->x() + L48->width() / 2;
+    L48->setCaption(texts::translated(texts::Heading));
+    L48->move(headingCentre - L48->width() / 2, L48->y());
     L48->setHeading(true);
 
     L32 = new TLabel(P29);
     L32->move(22, 350);
-    L32->setCaption(QCoreApplication::translate("texts", texts::Symmetries));
+    L32->setCaption(texts::translated(texts::Symmetries));
 
     S24 = speedButton(P29, 190, 332, 23, 23, QStringLiteral(":/pictures/glyph1.bmp"));
     S26 = speedButton(P29, 190, 358, 23, 23, QStringLiteral(":/pictures/glyph2.bmp"));
@@ -107,7 +112,7 @@ TForm10::TForm10() {
 
     L16 = new TLabel(P29);
     L16->move(24, 394);
-    L16->setCaption(QString::fromUtf8(texts::MagicSumIn));
+    L16->setCaption(texts::translated(texts::MagicSumIn));
 
     S9 = speedButton(P29, 250, 332, 23, 23, QStringLiteral(":/pictures/glyph4.bmp"));
     S10 = speedButton(P29, 250, 358, 23, 23, QStringLiteral(":/pictures/glyph5.bmp"));
@@ -115,8 +120,8 @@ TForm10::TForm10() {
     LB7 = new TListBox(P29);
     LB7->setGeometry(24, 420, 265, 256);
     for (int i = 0; i < PatternCount; ++i)
-        LB7->addItem(QString::fromUtf8(patternText(i)));
-    LB7->item(0)->setData(Qt::AccessibleTextRole, QString::fromUtf8(texts::accessible::BlankEntry));
+        LB7->addItem(texts::patternEntry(i));
+    LB7->item(0)->setData(Qt::AccessibleTextRole, texts::translated(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
     describeSquare(*PB4, *LB7);
@@ -128,17 +133,17 @@ TForm10::TForm10() {
     setTabOrder(LB7, PB4);
     LB7->setFocus();
     PM1 = new TPopupMenu(PB4);
-    PM1->addItem(QString::fromUtf8(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
-    PM1->addItem(QString::fromUtf8(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
+    PM1->addItem(texts::translated(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
+    PM1->addItem(texts::translated(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
     PM1->addSeparator();
-    NextGroupItem = PM1->addItem(QString::fromUtf8(texts::finding::NextGroup),
+    NextGroupItem = PM1->addItem(texts::translated(texts::finding::NextGroup),
                                  handler(this, &TForm10::NextGroupC));
-    PreviousGroupItem = PM1->addItem(QString::fromUtf8(texts::finding::PreviousGroup),
+    PreviousGroupItem = PM1->addItem(texts::translated(texts::finding::PreviousGroup),
                                      handler(this, &TForm10::PreviousGroupC));
-    EndReviewItem = PM1->addItem(QString::fromUtf8(texts::finding::EndReview),
+    EndReviewItem = PM1->addItem(texts::translated(texts::finding::EndReview),
                                  handler(this, &TForm10::EndReviewC));
     PM1->addSeparator();
-    PM1->addItem(QString::fromUtf8(texts::finding::Restart), handler(this, &TForm10::RestartC));
+    PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
 
     OnShow = handler(this, &TForm10::FormShow);
     OnFrameChange = handler(this, &TForm10::FormFrameChange);
@@ -165,13 +170,12 @@ TForm10::TForm10() {
     connect(PB4, &TPaintBox::pictureDrawn, this, [this] { announceSquare(*PB4); });
 
     // Last, once every control exists: naming one already asks for its accessible interface.
-    LB7->setAccessibleName(QString::fromUtf8(texts::accessible::PatternList.data(),
-                                             texts::accessible::PatternList.size()));
-    S24->setAccessibleName(QString::fromUtf8(texts::accessible::FlipTopBottom));
-    S26->setAccessibleName(QString::fromUtf8(texts::accessible::FlipLeftRight));
-    S8->setAccessibleName(QString::fromUtf8(texts::accessible::RotateQuarterTurn));
-    S9->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorMainDiagonal));
-    S10->setAccessibleName(QString::fromUtf8(texts::accessible::MirrorAntiDiagonal));
+    LB7->setAccessibleName(texts::patternListName());
+    S24->setAccessibleName(texts::translated(texts::accessible::FlipTopBottom));
+    S26->setAccessibleName(texts::translated(texts::accessible::FlipLeftRight));
+    S8->setAccessibleName(texts::translated(texts::accessible::RotateQuarterTurn));
+    S9->setAccessibleName(texts::translated(texts::accessible::MirrorMainDiagonal));
+    S10->setAccessibleName(texts::translated(texts::accessible::MirrorAntiDiagonal));
     // The buttons never take the focus, so a screen reader would never speak their keys: the
     // window's description tells them, which Orca speaks as the window becomes active.
     QStringList keys;
@@ -179,8 +183,8 @@ TForm10::TForm10() {
         keys << button->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(": ") +
                     button->accessibleName();
     setAccessibleDescription(keys.join(QStringLiteral(". ")));
-    I5->setAccessibleName(QString::fromUtf8(texts::accessible::Engraving));
-    PB4->setAccessibleName(QString::fromUtf8(texts::accessible::Drawing));
+    I5->setAccessibleName(texts::translated(texts::accessible::Engraving));
+    PB4->setAccessibleName(texts::translated(texts::accessible::Drawing));
     describeFinding(*PB4, [this] { return FindingState{shownMarking(), keyboardCell()}; });
 }
 
@@ -274,7 +278,7 @@ void TForm10::PB4KeyDown(TObject*, int& Key) {
         } else if (!marking_.empty()) {
             marking_.clear();
             judgement_.reset();
-            showAndTell(view::marksClearedSpeech());
+            showAndTell(view::marksClearedSpeech(texts::UserLanguage));
         } else {
             return;
         }
@@ -334,20 +338,20 @@ void TForm10::EndReviewC(TObject*) {
 }
 
 void TForm10::RestartC(TObject*) {
-    if (!askYesNo(this, QString::fromUtf8(texts::finding::RestartQuestion)))
+    if (!askYesNo(this, texts::translated(texts::finding::RestartQuestion)))
         return;
     loadProgress();
     try {
         progress_->clear();
     } catch (const EProgressError& error) {
-        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+        showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
         return;
     }
     found_.reset();
     marking_.clear();
     judgement_.reset();
     review_.reset();
-    showAndTell(view::foundCountText(0));
+    showAndTell(view::foundCountText(0, texts::UserLanguage));
 }
 
 Marking TForm10::shownMarking() const {
@@ -375,10 +379,10 @@ void TForm10::loadProgress() {
         found_ = loaded.found;
         if (!loaded.setAsidePath.isEmpty())
             showNotice(this,
-                       QString::fromUtf8(texts::finding::DamagedNotice).arg(loaded.setAsidePath));
+                       texts::translated(texts::finding::DamagedNotice).arg(loaded.setAsidePath));
     } catch (const EProgressError& error) {
         // The learner goes on with no groups found; this window keeps what it finds.
-        showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+        showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
     }
 }
 
@@ -394,7 +398,8 @@ void TForm10::toggleNumber(std::uint8_t number) {
             recordGroup(*verdict->group);
         judgement_ = Judgement{*verdict, static_cast<int>(found_.count())};
     }
-    showAndTell(view::toggleSpeech(number, marking_, verdict, static_cast<int>(found_.count())));
+    showAndTell(view::toggleSpeech(number, marking_, verdict, static_cast<int>(found_.count()),
+                                   texts::UserLanguage));
 }
 
 void TForm10::recordGroup(int group) {
@@ -405,11 +410,11 @@ void TForm10::recordGroup(int group) {
         found_ |= added.found;
         if (!added.setAsidePath.isEmpty())
             showNotice(this,
-                       QString::fromUtf8(texts::finding::DamagedNotice).arg(added.setAsidePath));
+                       texts::translated(texts::finding::DamagedNotice).arg(added.setAsidePath));
     } catch (const EProgressError& error) {
         // The group stays found in this window; the learner hears of the failure once.
         if (!std::exchange(notSavedTold_, true))
-            showNotice(this, errorBoxText(QString::fromUtf8(error.what()), error.detail()));
+            showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
     }
 }
 
@@ -427,9 +432,10 @@ void TForm10::startReview(bool all) {
         shown.set();
     review_ = Review{all, stepGroup(shown, std::nullopt, 1)};
     if (review_->group)
-        showAndTell(view::reviewSpeech(*review_->group, found_.test(*review_->group)));
+        showAndTell(
+            view::reviewSpeech(*review_->group, found_.test(*review_->group), texts::UserLanguage));
     else
-        showAndTell(view::foundCountText(0));
+        showAndTell(view::foundCountText(0, texts::UserLanguage));
 }
 
 void TForm10::stepReview(int step) {
@@ -438,7 +444,8 @@ void TForm10::stepReview(int step) {
         shown.set();
     review_->group = stepGroup(shown, review_->group, step);
     if (review_->group)
-        showAndTell(view::reviewSpeech(*review_->group, found_.test(*review_->group)));
+        showAndTell(
+            view::reviewSpeech(*review_->group, found_.test(*review_->group), texts::UserLanguage));
 }
 
 void TForm10::endReview() {
@@ -452,10 +459,12 @@ view::SquareOverlay TForm10::overlay() const {
     overlay.focus = keyboardCell();
     if (review_) {
         overlay.text = review_->group
-                           ? view::reviewText(*review_->group, found_.test(*review_->group))
-                           : view::foundCountText(0);
+                           ? view::reviewText(*review_->group, found_.test(*review_->group),
+                                              texts::UserLanguage)
+                           : view::foundCountText(0, texts::UserLanguage);
     } else if (judgement_) {
-        overlay.text = view::verdictText(marking_, judgement_->verdict, judgement_->foundCount);
+        overlay.text = view::verdictText(marking_, judgement_->verdict, judgement_->foundCount,
+                                         texts::UserLanguage);
     } else {
         overlay.text = view::runningSumText(marking_);
     }

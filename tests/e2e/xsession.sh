@@ -4,6 +4,13 @@
 # (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit.
 # After start_x, DISPLAY points at the new server and Qt programs use it through xcb.
 
+# The program speaks the language that the caller's MQ_PROGRAM_LANG names, as LANG; by default the C
+# locale, whose texts are German. The user's other language settings would come first, so they
+# are cleared.
+# The shell itself may lack that locale and would say so.
+{ export LANG=${MQ_PROGRAM_LANG:-C}; } 2>/dev/null
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 x_pids=()
 x_runtime=
 
@@ -67,7 +74,11 @@ stop_program() {
 }
 
 # The program's window on the screen.
-program_title="Quembels magisches Quadrat"
+# The window's title in the program's language.
+case $LANG in
+en*) program_title="Quembel's Magic Square" ;;
+*) program_title="Quembels magisches Quadrat" ;;
+esac
 
 # find_window: waits for the program's window and prints its id.
 find_window() {
