@@ -27,11 +27,11 @@ constexpr std::size_t KeptAnnouncements = 8;
 
 class SquareTable;
 
-// One cell of the table. It belongs to Qt's accessibility cache; the table removes it from there.
-class SquareCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of the table with no children of its own: a cell or the caption. It belongs to Qt's
+// accessibility cache; the table removes it from there.
+class SquarePart : public QAccessibleInterface {
 public:
-    SquareCell(SquareTable& table, int row, int column)
-        : table_(table), row_(row), column_(column) {}
+    explicit SquarePart(SquareTable& table) : table_(table) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -41,8 +41,19 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    SquareTable& table_;
+};
+
+// One cell of the table.
+class SquareCell : public SquarePart, public QAccessibleTableCellInterface {
+public:
+    SquareCell(SquareTable& table, int row, int column)
+        : SquarePart(table), row_(row), column_(column) {}
+
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -62,28 +73,17 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
-    SquareTable& table_;
     int row_;
     int column_;
 };
 
 // The table's name as a line of its own, in the drawing's margin above the grid, so that a
 // screen reader's review of the window's lines finds the square by its name before its rows.
-// It belongs to Qt's accessibility cache; the table removes it from there.
-class SquareCaption : public QAccessibleInterface {
+class SquareCaption : public SquarePart {
 public:
-    explicit SquareCaption(SquareTable& table) : table_(table) {}
+    using SquarePart::SquarePart;
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
@@ -91,9 +91,6 @@ public:
         state.readOnly = true;
         return state;
     }
-
-private:
-    SquareTable& table_;
 };
 
 // What the drawing says: the sixteen cell texts, row by row, and the description.
@@ -445,15 +442,16 @@ private:
     std::deque<QAccessible::Id> announcements_;
 };
 
-bool SquareCaption::isValid() const {
+bool SquarePart::isValid() const {
     return table_.isValid();
 }
-QWindow* SquareCaption::window() const {
+QWindow* SquarePart::window() const {
     return table_.window();
 }
-QAccessibleInterface* SquareCaption::parent() const {
+QAccessibleInterface* SquarePart::parent() const {
     return &table_;
 }
+
 QString SquareCaption::text(QAccessible::Text t) const {
     return t == QAccessible::Name ? table_.text(QAccessible::Name) : QString();
 }
@@ -461,15 +459,6 @@ QRect SquareCaption::rect() const {
     return table_.captionRect();
 }
 
-bool SquareCell::isValid() const {
-    return table_.isValid();
-}
-QWindow* SquareCell::window() const {
-    return table_.window();
-}
-QAccessibleInterface* SquareCell::parent() const {
-    return &table_;
-}
 QAccessibleInterface* SquareCell::table() const {
     return &table_;
 }

@@ -14,54 +14,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+import atspi_common
+from atspi_common import children, fail, find, poll, the_frame
 
 grab, program, window = sys.argv[1:4]
-failures = 0
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print("FAIL: " + message, flush=True)
-
-
-def poll(condition, seconds=10):
-    """Calls condition until it returns something true, for up to the given time; returns that,
-    or None. Events that arrived meanwhile are handed to their listeners."""
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
-
-
-def children(obj):
-    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
-
-
-def find(root, role, name=None):
-    """The first object below root with the role (and the name), depth first."""
-    for child in children(root):
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def the_frame():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.name == "magisches-quadrat":
-            return find(app, pyatspi.ROLE_FRAME, "Quembels magisches Quadrat")
-    return None
-
 
 frame = poll(the_frame, 30)
 if frame is None:
@@ -332,6 +289,6 @@ subprocess.run(["xdotool", "windowactivate", window], check=True)
 if not poll(lambda: focused and focused[-1] == current):
     fail("coming back, the focus was told last of %s" % (focused[-1] if focused else None))
 
-if failures == 0:
+if atspi_common.failures == 0:
     print("AT-SPI: roles and names, toggled entries, presses and shortcuts as expected")
-sys.exit(1 if failures else 0)
+sys.exit(1 if atspi_common.failures else 0)

@@ -12,57 +12,13 @@ the kept one. Prints each failure and exits with 1 if there was one."""
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+import atspi_common
+from atspi_common import children, fail, find, poll, the_frame
+
 found_before = int(sys.argv[1])
-failures = 0
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print("FAIL: " + message, flush=True)
-
-
-def poll(condition, seconds=10):
-    """Calls condition until it returns something true, for up to the given time; returns that,
-    or None."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
-
-
-def children(obj):
-    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
-
-
-def find(root, role, name=None):
-    """The first object below root with the role (and the name), depth first."""
-    for child in children(root):
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
-def the_frame():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.name == "magisches-quadrat":
-            frame = find(app, pyatspi.ROLE_FRAME, "Quembels magisches Quadrat")
-            if frame is not None and find(frame, pyatspi.ROLE_TABLE) is not None:
-                return frame
-    return None
-
-
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
@@ -148,7 +104,7 @@ def find_a_group(frame, table_obj, numbers, count):
         print("AT-SPI: " + expected)
 
 
-frame = poll(the_frame, 30)
+frame = poll(lambda: the_frame(with_square=True), 30)
 if frame is None:
     print("FAIL: the program's frame never showed up on the AT-SPI bus")
     sys.exit(1)
@@ -161,4 +117,4 @@ if found_before == 0:
 else:
     find_a_group(frame, table_obj, [1, 2, 15, 16], found_before + 1)
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if atspi_common.failures else 0)
