@@ -48,8 +48,8 @@ int DevicePixels::side(int length) const {
     return length > 0 ? static_cast<int>(std::ceil(length * ratio_ - 1e-9)) : 0;
 }
 
-TCanvas::TCanvas(QImage& target, qreal devicePixelRatio)
-    : target_(target), scale_(devicePixelRatio) {
+TCanvas::TCanvas(QImage& target, qreal devicePixelRatio, TextLines* lines)
+    : target_(target), scale_(devicePixelRatio), lines_(lines) {
     // Faces that are missing here, such as Verdana, fall back to a sans face.
     font_.setStyleHint(QFont::SansSerif);
 }
@@ -89,6 +89,7 @@ QPainter& TCanvas::painter(Units units) {
         painter_.emplace(&target_);
         units_ = Units::Device;
         painterHasFont_ = false;
+        painterHasFontColor_ = false;
     }
     if (units != units_) {
         units_ = units;
@@ -123,7 +124,7 @@ void TCanvas::setFontStyle(view::FontStyles style) {
 
 void TCanvas::setFontColor(Color color) {
     fontColor_ = toQColor(color);
-    painterHasFont_ = false;
+    painterHasFontColor_ = false;
 }
 
 void TCanvas::setPenWidth(int width) {
@@ -175,34 +176,51 @@ const QFontMetrics& TCanvas::metrics() {
     return *metrics_;
 }
 
+const TextLines::Line* TCanvas::line(const std::string& text) {
+    return lines_ != nullptr ? &lines_->line(text, font_, target_.isNull() ? nullptr : &target_)
+                             : nullptr;
+}
+
 int TCanvas::TextHeight(const std::string&) {
     return metrics().height();
 }
 
 int TCanvas::TextWidth(const std::string& text) {
+    if (const TextLines::Line* kept = line(text))
+        return kept->width();
     return metrics().horizontalAdvance(toQString(text));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!makeTarget())
         return;
-    const QString string = toQString(text);
+    const TextLines::Line* kept = line(text);
     const QFontMetrics& fontMetrics = metrics();
 
     if (brushStyle_ == view::BrushStyle::bsSolid) {
+        const int width = kept != nullptr ? kept->width() : TextWidth(text);
         const int left = scale_.at(x);
         const int top = scale_.at(y);
-        const int right = scale_.after(x + fontMetrics.horizontalAdvance(string) - 1);
+        const int right = scale_.after(x + width - 1);
         const int bottom = scale_.after(y + fontMetrics.height() - 1);
         painter(Units::Device).fillRect(left, top, right - left, bottom - top, brushColor_);
     }
     QPainter& logical = painter(Units::Logical);
+    if (!painterHasFontColor_) {
+        logical.setPen(fontColor_);
+        painterHasFontColor_ = true;
+    }
+    const QPointF baseline(x, y + fontMetrics.ascent());
+    // The line brings its font along.
+    if (kept != nullptr && kept->drawable(logical)) {
+        kept->draw(logical, baseline);
+        return;
+    }
     if (!painterHasFont_) {
         logical.setFont(font_);
-        logical.setPen(fontColor_);
         painterHasFont_ = true;
     }
-    logical.drawText(x, y + fontMetrics.ascent(), string);
+    logical.drawText(baseline, toQString(text));
 }
 
 void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "surface.h"
+#include "textlines.h"
 
 #include <QColor>
 #include <QFont>
@@ -54,9 +55,13 @@ private:
 // the raster engine and scaled by Qt. One painter serves all drawing until finish(), which the
 // owner calls before the image is copied, replaced or released. A paint box can derive from it
 // and repaint itself after Draw.
+//
+// Given lines of text, which must outlive it, the canvas measures and shapes each text once per
+// font and keeps it there, so that a drawing on a new canvas with the same lines finds the texts
+// of the last one. Without, it measures and shapes each text as it comes.
 class TCanvas : public view::Canvas {
 public:
-    explicit TCanvas(QImage& target, qreal devicePixelRatio = 1.0);
+    explicit TCanvas(QImage& target, qreal devicePixelRatio = 1.0, TextLines* lines = nullptr);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
     ~TCanvas() override;
@@ -102,16 +107,21 @@ private:
     QPainter& painter(Units units);
     const QFontMetrics& metrics();
     void fontChanged();
+    // The text's line in the current font, for the target if there is one; none without lines.
+    const TextLines::Line* line(const std::string& text);
 
     QImage& target_;
     QSize emptySize_;
     DevicePixels scale_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
+    TextLines* lines_;
     std::optional<QPainter> painter_;
     Units units_ = Units::Device;
-    // Whether the painter has the font and its colour: setting a font costs a font lookup.
+    // Whether the painter has the font, and the font's colour as its pen: setting a font costs a
+    // font lookup, and only text that the lines cannot draw needs it.
     bool painterHasFont_ = false;
+    bool painterHasFontColor_ = false;
     QColor fontColor_{Qt::black};
     QColor penColor_{Qt::black};
     int penWidth_ = 1;
