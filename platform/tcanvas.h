@@ -108,7 +108,17 @@ private:
     const QFontMetrics& metrics();
     void fontChanged();
     // The text's line in the current font, for the target if there is one; none without lines.
-    const TextLines::Line* line(const std::string& text);
+    TextLines::Line* line(const std::string& text);
+    // Draws the line with a clear brush: its kept pixels copied where it was drawn before on the
+    // same plain ground, else its glyphs, keeping their pixels where the ground is plain.
+    void drawLine(TextLines::Line& line, const QPointF& baseline);
+    // The device pixels around the line's ink at the baseline; empty where they are not all on
+    // the target.
+    QRect inkArea(const TextLines::Line& line, const QPointF& baseline) const;
+    // The colour of every pixel of the target in the area, if it has one.
+    std::optional<QRgb> plainGround(const QRect& area) const;
+    // Whether the area's outermost pixels all have the colour.
+    bool plainEdge(const QRect& area, QRgb ground) const;
 
     QImage& target_;
     QSize emptySize_;

@@ -586,8 +586,8 @@ TEST(TCanvasText, ClearBrushPaintsNothingBehindTheTextSolidFillsTheCell) {
 }
 
 // Text drawn from kept lines has the pixels and width of text drawn without them, at every ratio,
-// in both of the program's fonts, the second time as the first; so does text that the lines
-// leave to drawText, such as a line separator's or right-to-left text's.
+// in both of the program's fonts, on a white ground and on a coloured one, again and again; so
+// does text that the lines leave to drawText, such as a line separator's or right-to-left text's.
 TEST(TCanvasText, KeptLinesDrawTheSamePixelsAsTextWithout) {
     const std::vector<std::string> texts = {"16 + 3 + 2 + 13 = 34 \u00B7 neu gefunden, 12 von 86",
                                             "7",
@@ -601,11 +601,16 @@ TEST(TCanvasText, KeptLinesDrawTheSamePixelsAsTextWithout) {
             for (const std::string& text : texts) {
                 SCOPED_TRACE(testing::Message()
                              << ratio << (small ? " small " : " large ") << text);
-                const auto draw = [&](TextLines* kept) {
+                const auto draw = [&](TextLines* kept, bool blue) {
                     TBitmap bitmap(ratio, kept);
                     bitmap.setWidth(520);
                     bitmap.setHeight(90);
                     TCanvas& canvas = bitmap.canvas();
+                    if (blue) {
+                        canvas.setBrushColor(0x00FF0000);
+                        canvas.setPenColor(0x00FF0000);
+                        canvas.Rectangle(0, 0, 520, 90);
+                    }
                     setProgramFont(canvas);
                     if (small) {
                         canvas.setFontSize(14);
@@ -617,11 +622,14 @@ TEST(TCanvasText, KeptLinesDrawTheSamePixelsAsTextWithout) {
                     bitmap.finish();
                     return std::make_pair(width, bitmap.image());
                 };
-                const auto without = draw(nullptr);
-                for (int pass = 0; pass < 2; ++pass) {
-                    const auto with = draw(&lines);
-                    EXPECT_EQ(with.first, without.first);
-                    EXPECT_TRUE(with.second == without.second) << "pass " << pass;
+                for (bool blue : {false, true, false, true}) {
+                    SCOPED_TRACE(blue ? "blue" : "white");
+                    const auto without = draw(nullptr, blue);
+                    for (int pass = 0; pass < 2; ++pass) {
+                        const auto with = draw(&lines, blue);
+                        EXPECT_EQ(with.first, without.first);
+                        EXPECT_TRUE(with.second == without.second) << "pass " << pass;
+                    }
                 }
             }
 }
