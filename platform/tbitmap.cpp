@@ -22,13 +22,14 @@ std::string sizedText(const char* text, int width, int height) {
 
 } // namespace
 
-TBitmap::TBitmap(qreal devicePixelRatio) : scale_(devicePixelRatio) {}
+TBitmap::TBitmap(qreal devicePixelRatio, TextLines* lines)
+    : scale_(devicePixelRatio), lines_(lines) {}
 
-TBitmap::TBitmap(qreal devicePixelRatio, QImage blank)
-    : scale_(devicePixelRatio), blank_(std::move(blank)) {}
+TBitmap::TBitmap(qreal devicePixelRatio, QImage blank, TextLines* lines)
+    : scale_(devicePixelRatio), blank_(std::move(blank)), lines_(lines) {}
 
 TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
-    : scale_(devicePixelRatio), width_(width), height_(height) {
+    : scale_(devicePixelRatio), width_(width), height_(height), lines_(nullptr) {
     allocate();
 }
 
@@ -54,7 +55,7 @@ void TBitmap::setHeight(int height) {
 
 TCanvas& TBitmap::canvas() {
     if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(image_, scale_.ratio());
+        canvas_ = std::make_unique<TCanvas>(image_, scale_.ratio(), lines_);
     return *canvas_;
 }
 
