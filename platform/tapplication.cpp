@@ -39,6 +39,9 @@ std::mutex heldMessagesLock;
 std::vector<HeldMessage> heldMessages;
 std::string programName = "magisches-quadrat";
 
+// More than a window manager's frame takes, in device pixels: title bar and borders.
+const QSize AmpleFrame(200, 300);
+
 // Where Qt tells why a library, such as the platform plugin, could not be loaded; it speaks only
 // when its debug messages are on, which they are while the Qt application is being created.
 constexpr char LibraryCategory[] = "qt.core.library";
@@ -176,13 +179,18 @@ void TApplication::adopt(const std::function<std::unique_ptr<TForm>()>& create) 
 }
 
 std::optional<double> TApplication::shrinkingFactor(TForm& mainWindow) const {
-    const QSize frame = expectedFrame(mainWindow);
     const QScreen* screen = mainWindow.screen();
     if (screen == nullptr)
         return std::nullopt;
     const double ratio = mainWindow.devicePixelRatioF();
+    const QSize available = screen->availableGeometry().size();
+    // Where the free area leaves more room around the window than any window manager's frame
+    // takes, the window fits whatever its frame, and the window manager need not be asked: the
+    // question costs a window of its own and a wait before the first paint.
+    if (!shrunkRatio(available, ratio, mainWindow.size(), AmpleFrame))
+        return std::nullopt;
     const std::optional<double> fitting =
-        shrunkRatio(screen->availableGeometry().size(), ratio, mainWindow.size(), frame);
+        shrunkRatio(available, ratio, mainWindow.size(), expectedFrame(mainWindow));
     if (!fitting)
         return std::nullopt;
     // The ratio is the desktop's scale times the factor the user gave Qt, if any.
