@@ -7,7 +7,6 @@
 #include "surface.h"
 #include "tbitmap.h"
 #include "tcanvas.h"
-#include "textlines.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -119,18 +118,17 @@ void PlainQt(benchmark::State& state) {
 }
 
 // The paint box as the window has it, without the widget: its canvas takes the finished bitmap
-// over, its paint event copies that picture onto the screen, and then it holds none. Its bitmaps
-// keep the lines of text they draw in the box, from one drawing to the next.
+// over, its paint event copies that picture onto the screen, and then it holds none.
 class ShowingPaintBox : public view::PaintSurface {
 public:
-    explicit ShowingPaintBox(qreal ratio) : canvas_(picture_, ratio, &lines_) {
+    explicit ShowingPaintBox(qreal ratio) : canvas_(picture_, ratio) {
         canvas_.setDeviceSize(QSize(deviceSide(ratio), deviceSide(ratio)));
     }
 
     int width() const override { return Side; }
     int height() const override { return Side; }
     std::unique_ptr<view::Bitmap> createBitmap() override {
-        return std::make_unique<TBitmap>(canvas_.devicePixels().ratio(), &lines_);
+        return std::make_unique<TBitmap>(canvas_.devicePixels().ratio());
     }
     TCanvas& canvas() override { return canvas_; }
 
@@ -142,7 +140,6 @@ public:
 
 private:
     QImage picture_;
-    TextLines lines_;
     TCanvas canvas_;
 };
 

@@ -22,14 +22,13 @@ std::string sizedText(const char* text, int width, int height) {
 
 } // namespace
 
-TBitmap::TBitmap(qreal devicePixelRatio, TextLines* lines)
-    : scale_(devicePixelRatio), lines_(lines) {}
+TBitmap::TBitmap(qreal devicePixelRatio) : scale_(devicePixelRatio) {}
 
-TBitmap::TBitmap(qreal devicePixelRatio, QImage blank, TextLines* lines)
-    : scale_(devicePixelRatio), blank_(std::move(blank)), lines_(lines) {}
+TBitmap::TBitmap(qreal devicePixelRatio, QImage blank)
+    : scale_(devicePixelRatio), blank_(std::move(blank)) {}
 
 TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
-    : scale_(devicePixelRatio), width_(width), height_(height), lines_(nullptr) {
+    : scale_(devicePixelRatio), width_(width), height_(height) {
     allocate();
 }
 
@@ -55,7 +54,7 @@ void TBitmap::setHeight(int height) {
 
 TCanvas& TBitmap::canvas() {
     if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(image_, scale_.ratio(), lines_);
+        canvas_ = std::make_unique<TCanvas>(image_, scale_.ratio());
     return *canvas_;
 }
 

@@ -15,15 +15,12 @@
 // its device pixel ratio, so what is drawn is as sharp as the screen it is made for. Once both
 // of its sizes are set it is white in every pixel; a size that cannot be had throws
 // EBitmapError, so a drawing fails instead of silently showing nothing.
-//
-// Given lines of text, which must outlive it, its canvas keeps the texts it draws there: a paint
-// box gives its own to every bitmap it makes.
 class TBitmap : public view::Bitmap {
 public:
-    explicit TBitmap(qreal devicePixelRatio = 1.0, TextLines* lines = nullptr);
+    explicit TBitmap(qreal devicePixelRatio = 1.0);
     // A bitmap that takes a white image made beforehand as its image, where the image has the
     // device size and format it gets; otherwise it makes its own, as any bitmap does.
-    TBitmap(qreal devicePixelRatio, QImage blank, TextLines* lines = nullptr);
+    TBitmap(qreal devicePixelRatio, QImage blank);
     TBitmap(int width, int height, qreal devicePixelRatio = 1.0);
     // The canvas refers to the image member, so a bitmap stays where it was made.
     TBitmap(const TBitmap&) = delete;
@@ -52,6 +49,5 @@ private:
     int height_ = 0;
     QImage image_;
     QImage blank_;
-    TextLines* lines_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -48,8 +48,8 @@ int DevicePixels::side(int length) const {
     return length > 0 ? static_cast<int>(std::ceil(length * ratio_ - 1e-9)) : 0;
 }
 
-TCanvas::TCanvas(QImage& target, qreal devicePixelRatio, TextLines* lines)
-    : target_(target), scale_(devicePixelRatio), lines_(lines) {
+TCanvas::TCanvas(QImage& target, qreal devicePixelRatio)
+    : target_(target), scale_(devicePixelRatio) {
     // Faces that are missing here, such as Verdana, fall back to a sans face.
     font_.setStyleHint(QFont::SansSerif);
 }
@@ -89,7 +89,6 @@ QPainter& TCanvas::painter(Units units) {
         painter_.emplace(&target_);
         units_ = Units::Device;
         painterHasFont_ = false;
-        painterHasFontColor_ = false;
     }
     if (units != units_) {
         units_ = units;
@@ -124,7 +123,7 @@ void TCanvas::setFontStyle(view::FontStyles style) {
 
 void TCanvas::setFontColor(Color color) {
     fontColor_ = toQColor(color);
-    painterHasFontColor_ = false;
+    painterHasFont_ = false;
 }
 
 void TCanvas::setPenWidth(int width) {
@@ -176,126 +175,34 @@ const QFontMetrics& TCanvas::metrics() {
     return *metrics_;
 }
 
-TextLines::Line* TCanvas::line(const std::string& text) {
-    return lines_ != nullptr ? &lines_->line(text, font_, target_.isNull() ? nullptr : &target_)
-                             : nullptr;
-}
-
-int TCanvas::TextHeight(const std::string& text) {
-    if (const TextLines::Line* kept = line(text))
-        return kept->height();
+int TCanvas::TextHeight(const std::string&) {
     return metrics().height();
 }
 
 int TCanvas::TextWidth(const std::string& text) {
-    if (const TextLines::Line* kept = line(text))
-        return kept->width();
     return metrics().horizontalAdvance(toQString(text));
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!makeTarget())
         return;
-    TextLines::Line* kept = line(text);
-    const int height = kept != nullptr ? kept->height() : metrics().height();
-    const int ascent = kept != nullptr ? kept->ascent() : metrics().ascent();
+    const QString string = toQString(text);
+    const QFontMetrics& fontMetrics = metrics();
 
     if (brushStyle_ == view::BrushStyle::bsSolid) {
-        const int width = kept != nullptr ? kept->width() : TextWidth(text);
         const int left = scale_.at(x);
         const int top = scale_.at(y);
-        const int right = scale_.after(x + width - 1);
-        const int bottom = scale_.after(y + height - 1);
+        const int right = scale_.after(x + fontMetrics.horizontalAdvance(string) - 1);
+        const int bottom = scale_.after(y + fontMetrics.height() - 1);
         painter(Units::Device).fillRect(left, top, right - left, bottom - top, brushColor_);
     }
     QPainter& logical = painter(Units::Logical);
-    if (!painterHasFontColor_) {
-        logical.setPen(fontColor_);
-        painterHasFontColor_ = true;
-    }
-    const QPointF baseline(x, y + ascent);
-    // The line brings its font along.
-    if (kept != nullptr && kept->drawable(logical)) {
-        if (brushStyle_ == view::BrushStyle::bsClear)
-            drawLine(*kept, baseline);
-        else
-            kept->draw(logical, baseline);
-        return;
-    }
     if (!painterHasFont_) {
         logical.setFont(font_);
+        logical.setPen(fontColor_);
         painterHasFont_ = true;
     }
-    logical.drawText(baseline, toQString(text));
-}
-
-void TCanvas::drawLine(TextLines::Line& line, const QPointF& baseline) {
-    const QRect area = inkArea(line, baseline);
-    const std::optional<QRgb> ground = area.isEmpty() ? std::nullopt : plainGround(area);
-    if (!ground) {
-        line.draw(painter(Units::Logical), baseline);
-        return;
-    }
-    // The glyphs blend into the ground alone, so on the same ground at the same place, at the
-    // same ratio and in the same colour, they leave the same pixels.
-    const TextLines::Line::Place place{area, scale_.ratio(), fontColor_.rgba(), *ground,
-                                       target_.format()};
-    if (const QImage* pixels = line.picture(place)) {
-        QPainter& device = painter(Units::Device);
-        device.setCompositionMode(QPainter::CompositionMode_Source);
-        device.drawImage(area.topLeft(), *pixels);
-        device.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        return;
-    }
-    line.draw(painter(Units::Logical), baseline);
-    // Kept only where the ink stayed well inside the area, so the area holds all it changed.
-    if (plainEdge(area, *ground))
-        line.keepPicture(place, target_.copy(area));
-}
-
-QRect TCanvas::inkArea(const TextLines::Line& line, const QPointF& baseline) const {
-    const QRectF ink = line.inkBox();
-    if (ink.isEmpty() || target_.depth() != 32)
-        return {};
-    // Room for rounding, hinting and smoothing at the device's resolution.
-    const qreal ratio = scale_.ratio();
-    const int room = 2 * static_cast<int>(std::ceil(ratio)) + 1;
-    const QRect area(
-        QPoint(static_cast<int>(std::floor((baseline.x() + ink.left()) * ratio)) - room,
-               static_cast<int>(std::floor((baseline.y() + ink.top()) * ratio)) - room),
-        QPoint(static_cast<int>(std::ceil((baseline.x() + ink.right()) * ratio)) + room,
-               static_cast<int>(std::ceil((baseline.y() + ink.bottom()) * ratio)) + room));
-    return target_.rect().contains(area) ? area : QRect();
-}
-
-std::optional<QRgb> TCanvas::plainGround(const QRect& area) const {
-    const QRgb ground =
-        reinterpret_cast<const QRgb*>(target_.constScanLine(area.top()))[area.left()];
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(target_.constScanLine(y)) + area.left();
-        // Every pixel of the row compared, which the compiler does several at a time.
-        QRgb differs = 0;
-        for (int x = 0; x < area.width(); ++x)
-            differs |= row[x] ^ ground;
-        if (differs != 0)
-            return std::nullopt;
-    }
-    return ground;
-}
-
-bool TCanvas::plainEdge(const QRect& area, QRgb ground) const {
-    const auto plainRow = [&](int y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(target_.constScanLine(y)) + area.left();
-        return std::all_of(row, row + area.width(), [ground](QRgb p) { return p == ground; });
-    };
-    if (!plainRow(area.top()) || !plainRow(area.bottom()))
-        return false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(target_.constScanLine(y));
-        if (row[area.left()] != ground || row[area.right()] != ground)
-            return false;
-    }
-    return true;
+    logical.drawText(x, y + fontMetrics.ascent(), string);
 }
 
 void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "surface.h"
-#include "textlines.h"
 
 #include <QColor>
 #include <QFont>
@@ -55,13 +54,9 @@ private:
 // the raster engine and scaled by Qt. One painter serves all drawing until finish(), which the
 // owner calls before the image is copied, replaced or released. A paint box can derive from it
 // and repaint itself after Draw.
-//
-// Given lines of text, which must outlive it, the canvas measures and shapes each text once per
-// font and keeps it there, so that a drawing on a new canvas with the same lines finds the texts
-// of the last one. Without, it measures and shapes each text as it comes.
 class TCanvas : public view::Canvas {
 public:
-    explicit TCanvas(QImage& target, qreal devicePixelRatio = 1.0, TextLines* lines = nullptr);
+    explicit TCanvas(QImage& target, qreal devicePixelRatio = 1.0);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
     ~TCanvas() override;
@@ -107,31 +102,16 @@ private:
     QPainter& painter(Units units);
     const QFontMetrics& metrics();
     void fontChanged();
-    // The text's line in the current font, for the target if there is one; none without lines.
-    TextLines::Line* line(const std::string& text);
-    // Draws the line with a clear brush: its kept pixels copied where it was drawn before on the
-    // same plain ground, else its glyphs, keeping their pixels where the ground is plain.
-    void drawLine(TextLines::Line& line, const QPointF& baseline);
-    // The device pixels around the line's ink at the baseline; empty where they are not all on
-    // the target.
-    QRect inkArea(const TextLines::Line& line, const QPointF& baseline) const;
-    // The colour of every pixel of the target in the area, if it has one.
-    std::optional<QRgb> plainGround(const QRect& area) const;
-    // Whether the area's outermost pixels all have the colour.
-    bool plainEdge(const QRect& area, QRgb ground) const;
 
     QImage& target_;
     QSize emptySize_;
     DevicePixels scale_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
-    TextLines* lines_;
     std::optional<QPainter> painter_;
     Units units_ = Units::Device;
-    // Whether the painter has the font, and the font's colour as its pen: setting a font costs a
-    // font lookup, and only text that the lines cannot draw needs it.
+    // Whether the painter has the font and its colour: setting a font costs a font lookup.
     bool painterHasFont_ = false;
-    bool painterHasFontColor_ = false;
     QColor fontColor_{Qt::black};
     QColor penColor_{Qt::black};
     int penWidth_ = 1;

@@ -18,8 +18,7 @@
 // The paint box's canvas: it draws into the picture to be shown and has it shown.
 class TPaintBox::BoxCanvas : public TCanvas {
 public:
-    BoxCanvas(TPaintBox& box, QImage& picture, TextLines& lines)
-        : TCanvas(picture, 1.0, &lines), box_(box) {}
+    BoxCanvas(TPaintBox& box, QImage& picture) : TCanvas(picture), box_(box) {}
 
     void Draw(int x, int y, view::Bitmap& bitmap) override {
         TCanvas::Draw(x, y, bitmap);
@@ -31,7 +30,7 @@ private:
 };
 
 TPaintBox::TPaintBox(QWidget* parent)
-    : TAlignedControl(parent), canvas_(std::make_unique<BoxCanvas>(*this, picture_, textLines_)) {}
+    : TAlignedControl(parent), canvas_(std::make_unique<BoxCanvas>(*this, picture_)) {}
 
 TPaintBox::~TPaintBox() = default;
 
@@ -39,10 +38,9 @@ std::unique_ptr<view::Bitmap> TPaintBox::createBitmap() {
     // A fresh bitmap either way; the first one's image was only made ahead.
     if (firstBlankMaker_.joinable()) {
         firstBlankMaker_.join();
-        return std::make_unique<TBitmap>(devicePixelRatioF(), std::exchange(firstBlank_, {}),
-                                         &textLines_);
+        return std::make_unique<TBitmap>(devicePixelRatioF(), std::exchange(firstBlank_, {}));
     }
-    return std::make_unique<TBitmap>(devicePixelRatioF(), &textLines_);
+    return std::make_unique<TBitmap>(devicePixelRatioF());
 }
 
 TCanvas& TPaintBox::canvas() {

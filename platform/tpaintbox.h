@@ -7,7 +7,6 @@
 #include "surface.h"
 #include "tcanvas.h"
 #include "tcontrol.h"
-#include "textlines.h"
 
 #include <QImage>
 
@@ -18,8 +17,7 @@
 // canvas draws is held as a picture until a paint has put it on the screen; drawn outside a
 // paint event, it is shown at once by a synchronous repaint that does not run OnPaint again.
 // The picture and the bitmaps it makes have the box's device pixel ratio, so a drawing is as
-// sharp as the screen. The box keeps the lines of text that its bitmaps draw, so that a repaint
-// of the same texts measures and shapes none of them anew.
+// sharp as the screen.
 //
 // A box that is given a focus policy takes the keyboard focus like any control and reports keys,
 // mouse presses, its focus and requests for its context menu to the program.
@@ -67,8 +65,6 @@ private:
     void fitPicture();
 
     QImage picture_;
-    // Before the canvas and the bitmaps, which draw with them.
-    TextLines textLines_;
     // The first bitmap's white image, made on a thread of its own as the box first gets its
     // size: the first drawing, on the way to the window's first frame, finds its memory in place.
     // Written by the thread alone until it has been joined.

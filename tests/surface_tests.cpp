@@ -8,10 +8,7 @@
 #include "squareview.h"
 #include "tbitmap.h"
 #include "tcanvas.h"
-#include "textlines.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -20,8 +17,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -583,123 +578,6 @@ TEST(TCanvasText, ClearBrushPaintsNothingBehindTheTextSolidFillsTheCell) {
         EXPECT_EQ(pixel(sheet.image(), x - 1, y - 1), qRgb(0, 0, 255));
         EXPECT_EQ(pixel(sheet.image(), x + width, y + height), qRgb(0, 0, 255));
     }
-}
-
-// Text drawn from kept lines has the pixels and width of text drawn without them, at every ratio,
-// in both of the program's fonts, on a white ground and on a coloured one, again and again; so
-// does text that the lines leave to drawText, such as a line separator's or right-to-left text's.
-TEST(TCanvasText, KeptLinesDrawTheSamePixelsAsTextWithout) {
-    const std::vector<std::string> texts = {"16 + 3 + 2 + 13 = 34 \u00B7 neu gefunden, 12 von 86",
-                                            "7",
-                                            " 16 ",
-                                            "tab\there",
-                                            "line\u2028separator",
-                                            "\u05E9\u05DC\u05D5\u05DD abc"};
-    TextLines lines;
-    for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
-        for (bool small : {false, true})
-            for (const std::string& text : texts) {
-                SCOPED_TRACE(testing::Message()
-                             << ratio << (small ? " small " : " large ") << text);
-                const auto draw = [&](TextLines* kept, bool blue) {
-                    TBitmap bitmap(ratio, kept);
-                    bitmap.setWidth(520);
-                    bitmap.setHeight(90);
-                    TCanvas& canvas = bitmap.canvas();
-                    if (blue) {
-                        canvas.setBrushColor(0x00FF0000);
-                        canvas.setPenColor(0x00FF0000);
-                        canvas.Rectangle(0, 0, 520, 90);
-                    }
-                    setProgramFont(canvas);
-                    if (small) {
-                        canvas.setFontSize(14);
-                        canvas.setFontStyle(0);
-                    }
-                    canvas.setBrushStyle(view::BrushStyle::bsClear);
-                    const int width = canvas.TextWidth(text);
-                    canvas.TextOut(7, 11, text);
-                    bitmap.finish();
-                    return std::make_pair(width, bitmap.image());
-                };
-                for (bool blue : {false, true, false, true}) {
-                    SCOPED_TRACE(blue ? "blue" : "white");
-                    const auto without = draw(nullptr, blue);
-                    for (int pass = 0; pass < 2; ++pass) {
-                        const auto with = draw(&lines, blue);
-                        EXPECT_EQ(with.first, without.first);
-                        EXPECT_TRUE(with.second == without.second) << "pass " << pass;
-                    }
-                }
-            }
-}
-
-// A paint box that keeps the lines of text for its bitmaps, as the window's does.
-class KeepingPaintBox : public BitmapPaintBox {
-public:
-    using BitmapPaintBox::BitmapPaintBox;
-    std::unique_ptr<view::Bitmap> createBitmap() override {
-        auto bitmap = BitmapPaintBox::createBitmap();
-        return std::make_unique<TBitmap>(static_cast<TBitmap&>(*bitmap).devicePixels().ratio(),
-                                         &lines_);
-    }
-
-private:
-    TextLines lines_;
-};
-
-// The square with marks and the line of text under it, drawn again and again into a box that
-// keeps its lines: each time the picture of a box that keeps none.
-TEST(TextLinesKeeping, RepaintsOfTheSquareWithKeptLinesHaveTheSamePixels) {
-    const view::SquareOverlay overlay{{16, 3, 2, 13},
-                                      view::CellPosition{1, 2},
-                                      "16 + 3 + 2 + 13 = 34 \u00B7 neu gefunden, 12 von 86"};
-    for (qreal ratio : {1.0, 1.5, 2.0})
-        for (int outerHeight : {724, 900}) {
-            SCOPED_TRACE(testing::Message() << ratio << ", Hw " << outerHeight);
-            ResetSquare();
-            BitmapPaintBox plain(Side, Side, ratio);
-            paintSquare(plain, outerHeight, 1, overlay);
-            KeepingPaintBox keeping(Side, Side, ratio);
-            for (int pass = 0; pass < 3; ++pass) {
-                paintSquare(keeping, outerHeight, 1, overlay);
-                EXPECT_TRUE(keeping.image() == plain.image()) << "pass " << pass;
-            }
-        }
-}
-
-TEST(TextLinesKeeping, ALineIsLaidOutOncePerTextFontAndResolution) {
-    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
-    QImage finer(10, 10, QImage::Format_ARGB32_Premultiplied);
-    finer.setDotsPerMeterY(finer.dotsPerMeterY() * 2);
-    QFont font;
-    font.setPixelSize(19);
-    QFont bold = font;
-    bold.setBold(true);
-
-    TextLines lines;
-    const TextLines::Line& line = lines.line("16 + 3", font, &image);
-    EXPECT_EQ(&lines.line("16 + 3", QFont(font), &image), &line);
-    EXPECT_NE(&lines.line("16 + 4", font, &image), &line);
-    EXPECT_NE(&lines.line("16 + 3", bold, &image), &line);
-    EXPECT_NE(&lines.line("16 + 3", font, &finer), &line);
-    EXPECT_EQ(&lines.line("16 + 3", font, &image), &line);
-    EXPECT_EQ(line.width(), QFontMetrics(font, &image).horizontalAdvance(QStringLiteral("16 + 3")));
-}
-
-// Kept lines are let go together once there are more than the lines may hold, and laid out
-// again as they come, as wide as before.
-TEST(TextLinesKeeping, MoreLinesThanTheCapacityStartAfresh) {
-    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
-    QFont font;
-    font.setPixelSize(19);
-    TextLines lines(2);
-    const int width = lines.line("1", font, &image).width();
-    lines.line("2", font, &image);
-    lines.line("3", font, &image);
-    EXPECT_EQ(lines.line("1", font, &image).width(), width);
-    EXPECT_EQ(lines.line("3", font, &image).width(),
-              QFontMetrics(font, &image).horizontalAdvance(QStringLiteral("3")));
 }
 
 TEST(TCanvasDraw, CopiesTheBitmapOneToOneClippedToTheTarget) {
