@@ -16,7 +16,6 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
