@@ -33,13 +33,7 @@ grab=$build/tests/e2e_grab
 grid=$build/tests/e2e_grid
 
 source tests/e2e/xsession.sh
-work=$(mktemp -d)
-cleanup() {
-    stop_program
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_dir
 start_x --wm
 
 HOME="$work" XDG_CONFIG_HOME="$work/.config" "$program" </dev/null >/dev/null 2>&1 &

@@ -11,13 +11,7 @@ program=$1
 grab=$2
 source "$(dirname "$0")/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_program
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_dir
 
 die() {
     echo "FAIL: $*" >&2

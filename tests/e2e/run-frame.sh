@@ -12,13 +12,7 @@ program=$2
 grab=$3
 source "$(dirname "$0")/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_program
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_dir
 
 start_x
 

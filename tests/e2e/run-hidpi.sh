@@ -13,13 +13,7 @@ program=$1
 shots=${2:-}
 source "$(dirname "$0")/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_program
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_dir
 
 
 # The lengths of the runs of black pixels along a strip of the screen grab, in order.

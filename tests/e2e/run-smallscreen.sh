@@ -18,13 +18,7 @@ panel=$2
 shots=${3:-}
 source "$(dirname "$0")/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_program
-    stop_x
-    rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_dir
 
 # The client area in logical pixels.
 client_width=1008
