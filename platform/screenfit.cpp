@@ -16,15 +16,12 @@
 #include <QWindow>
 
 #ifdef MQ_X11_FRAME
-#include <xcb/xcb.h>
+#include "xcbreplies.h"
 #endif
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 QPoint placedPosition(const QRect& screen, const QRect& available, const QSize& outer) {
     const QPoint onScreen = centredPosition(screen, outer);
@@ -74,11 +71,6 @@ std::optional<double> shrunkRatio(const QSize& available, double ratio, const QS
 #ifdef MQ_X11_FRAME
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
-
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
@@ -106,10 +98,7 @@ std::optional<QSize> frameExtents(xcb_connection_t* connection, xcb_window_t win
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
         nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return std::nullopt;
-    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return QSize(int(sides[0] + sides[1]), int(sides[2] + sides[3]));
+    return reply ? declaredFrameExtent(*reply) : std::nullopt;
 }
 
 // Ends the event loop when the window manager has written the window's frame extents.

@@ -5,35 +5,18 @@
 
 #if QT_CONFIG(xcb)
 
+#include "xcbreplies.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
-
-// The answer to a request, or none when the X server failed it. The error is taken here, so it
-// never reaches Qt's event queue as a stray error event.
-template <class Reply, class Cookie>
-XcbReply<Reply> answer(xcb_connection_t* connection,
-                       Reply* (*take)(xcb_connection_t*, Cookie, xcb_generic_error_t**),
-                       Cookie cookie) {
-    xcb_generic_error_t* error = nullptr;
-    XcbReply<Reply> reply(take(connection, cookie, &error));
-    std::free(error);
-    return reply;
-}
 
 constexpr const char* AtomNames[] = {"_NET_FRAME_EXTENTS", "_NET_VIRTUAL_ROOTS", "__SWM_VROOT"};
 // No window manager nests its frames this deep; a longer chain means a tree that changes while
@@ -73,7 +56,7 @@ const X11FrameWatcher::Atoms& X11FrameWatcher::atoms() {
         xcb_atom_t atom[std::size(AtomNames)] = {};
         bool failed = false;
         for (std::size_t i = 0; i < std::size(AtomNames); ++i) {
-            const auto reply = answer(connection_, xcb_intern_atom_reply, atomCookies_[i]);
+            const auto reply = xcbAnswer(connection_, xcb_intern_atom_reply, atomCookies_[i]);
             failed |= !reply;
             atom[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
@@ -93,7 +76,7 @@ void X11FrameWatcher::watch(xcb_window_t window) {
     const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection_, window_);
     const xcb_get_property_cookie_t extentsCookie =
         xcb_get_property(connection_, 0, window_, atom.frameExtents, XCB_ATOM_CARDINAL, 0, 4);
-    const auto tree = answer(connection_, xcb_query_tree_reply, treeCookie);
+    const auto tree = xcbAnswer(connection_, xcb_query_tree_reply, treeCookie);
     takeDeclaredExtent(extentsCookie);
     if (!tree) {
         reportFailure("the window's parent");
@@ -164,20 +147,12 @@ bool X11FrameWatcher::nativeEventFilter(const QByteArray& eventType, void* messa
 }
 
 bool X11FrameWatcher::takeDeclaredExtent(xcb_get_property_cookie_t cookie) {
-    const auto extents = answer(connection_, xcb_get_property_reply, cookie);
+    const auto extents = xcbAnswer(connection_, xcb_get_property_reply, cookie);
     if (!extents) {
         reportFailure("_NET_FRAME_EXTENTS");
         return false;
     }
-    // Left, right, top, bottom; anything else is no account of a frame.
-    if (extents->format == 32 && extents->type == XCB_ATOM_CARDINAL &&
-        xcb_get_property_value_length(extents.get()) == 16) {
-        const auto* sides =
-            static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-        declared_ = QSize(int(sides[0] + sides[1]), int(sides[2] + sides[3]));
-    } else {
-        declared_.reset();
-    }
+    declared_ = declaredFrameExtent(*extents);
     return true;
 }
 
@@ -191,7 +166,7 @@ bool X11FrameWatcher::findFrame(xcb_window_t parent) {
     bool failed = false;
     for (xcb_window_t above = parent; above != root_ && above != XCB_WINDOW_NONE;) {
         const auto tree =
-            answer(connection_, xcb_query_tree_reply, xcb_query_tree(connection_, above));
+            xcbAnswer(connection_, xcb_query_tree_reply, xcb_query_tree(connection_, above));
         if (!tree || chain.size() > MaxDepth) {
             failed = true;
             break;
@@ -199,7 +174,7 @@ bool X11FrameWatcher::findFrame(xcb_window_t parent) {
         chain.emplace_back(above, tree->parent);
         above = tree->parent;
     }
-    const auto netRoots = answer(connection_, xcb_get_property_reply, rootsCookie);
+    const auto netRoots = xcbAnswer(connection_, xcb_get_property_reply, rootsCookie);
     if (failed || !netRoots) {
         reportFailure("the window's frame");
         return false;
@@ -215,9 +190,10 @@ bool X11FrameWatcher::findFrame(xcb_window_t parent) {
                      windows + xcb_get_property_value_length(netRoots.get()) / 4);
     }
     if (chain.size() > 1) {
-        const auto swmRoot = answer(connection_, xcb_get_property_reply,
-                                    xcb_get_property(connection_, 0, chain.back().first,
-                                                     atom.swmVirtualRoot, XCB_ATOM_WINDOW, 0, 1));
+        const auto swmRoot =
+            xcbAnswer(connection_, xcb_get_property_reply,
+                      xcb_get_property(connection_, 0, chain.back().first, atom.swmVirtualRoot,
+                                       XCB_ATOM_WINDOW, 0, 1));
         if (!swmRoot) {
             reportFailure("the window's frame");
             return false;
@@ -250,8 +226,8 @@ bool X11FrameWatcher::followFrameWindow(xcb_window_t frame) {
         selectStructure(connection_, frame, true);
     const xcb_get_geometry_cookie_t outerCookie = xcb_get_geometry(connection_, frame);
     const xcb_get_geometry_cookie_t innerCookie = xcb_get_geometry(connection_, window_);
-    const auto outer = answer(connection_, xcb_get_geometry_reply, outerCookie);
-    const auto inner = answer(connection_, xcb_get_geometry_reply, innerCookie);
+    const auto outer = xcbAnswer(connection_, xcb_get_geometry_reply, outerCookie);
+    const auto inner = xcbAnswer(connection_, xcb_get_geometry_reply, innerCookie);
     if (!outer || !inner) {
         if (frame != frame_)
             selectStructure(connection_, frame, false);
