@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -156,20 +157,71 @@ void PaintSquare(benchmark::State& state) {
     }
 }
 
-// The same drawing as the learner sees it after finding a group: four numbers marked and the
-// verdict under the square.
+// What the learner sees after finding a group: four numbers marked and the verdict under the
+// square.
+view::SquareOverlay foundGroup() {
+    return {{16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+}
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The same drawing as the learner sees it after finding a group.
 void PaintFinding(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
     ShowingPaintBox box(ratio);
-    const view::SquareOverlay overlay{
-        {16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+    const view::SquareOverlay overlay = foundGroup();
     for (auto _ : state) {
         paintSquare(box, OuterHeight, FourColumns, overlay);
         box.paintEvent(screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
+}
+
+// The learner's drawing against the plain one, measured in pairs of short batches run one right
+// after the other, the order alternating: a change of load on the shared machine then falls on
+// both halves of a pair alike, where separate repetitions seconds apart can meet different
+// loads. The median of the pairs' ratios of thread CPU time.
+double pairedFindingRatio(qreal ratio) {
+    constexpr int Rounds = 41;
+    constexpr int Batch = 8;
+    QImage screen = screenImage(ratio);
+    ResetSquare();
+    ShowingPaintBox box(ratio);
+    const view::SquareOverlay plain;
+    const view::SquareOverlay finding = foundGroup();
+    const auto batch = [&](const view::SquareOverlay& overlay) {
+        const double start = threadSeconds();
+        for (int i = 0; i < Batch; ++i) {
+            paintSquare(box, OuterHeight, FourColumns, overlay);
+            box.paintEvent(screen);
+        }
+        benchmark::DoNotOptimize(screen.constBits());
+        return threadSeconds() - start;
+    };
+    // Fonts, glyphs and the heap settle first.
+    batch(finding);
+    batch(plain);
+    std::vector<double> ratios;
+    for (int round = 0; round < Rounds; ++round) {
+        double findingTime = 0;
+        double plainTime = 0;
+        if (round % 2 == 0) {
+            findingTime = batch(finding);
+            plainTime = batch(plain);
+        } else {
+            plainTime = batch(plain);
+            findingTime = batch(finding);
+        }
+        ratios.push_back(findingTime / plainTime);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + Rounds / 2, ratios.end());
+    return ratios[Rounds / 2];
 }
 
 // Prints as usual and keeps each benchmark's CPU times per iteration, one per repetition, so
@@ -236,8 +288,8 @@ int main(int argc, char** argv) {
                     ratio, *drawing / *plain, *drawing / *floor, *drawing, *plain, *floor);
         if (const std::optional<double> finding = reporter.median("PaintFinding" + arg))
             std::printf("device pixel ratio %s: four marks and the verdict %.2f x the plain "
-                        "drawing (goal <= 1.1); %.1f us (CPU, median)\n",
-                        ratio, *finding / *drawing, *finding);
+                        "drawing (goal <= 1.1; paired rounds); %.1f us (CPU, median)\n",
+                        ratio, pairedFindingRatio(std::stod(ratio)), *finding);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void TCanvas::setDeviceSize(const QSize& size) {
 
 void TCanvas::finish() {
     painter_.reset();
+    shaped_.reset();
 }
 
 QSize TCanvas::size() const {
@@ -101,6 +103,7 @@ QPainter& TCanvas::painter(Units units) {
 
 void TCanvas::fontChanged() {
     metrics_.reset();
+    shaped_.reset();
     painterHasFont_ = false;
 }
 
@@ -179,20 +182,40 @@ int TCanvas::TextHeight(const std::string&) {
     return metrics().height();
 }
 
+const TCanvas::ShapedText& TCanvas::shaped(const std::string& text) {
+    if (!shaped_ || shaped_->text != text) {
+        shaped_.emplace();
+        shaped_->text = text;
+        shaped_->layout = std::make_unique<QTextLayout>(toQString(text), font_,
+                                                        target_.isNull() ? nullptr : &target_);
+        QTextLayout& layout = *shaped_->layout;
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) {
+            // Placed by its baseline, as drawText places a text.
+            line.setPosition(QPointF(0, -line.ascent()));
+            shaped_->width = qRound(line.horizontalAdvance());
+        }
+    }
+    return *shaped_;
+}
+
 int TCanvas::TextWidth(const std::string& text) {
-    return metrics().horizontalAdvance(toQString(text));
+    return shaped(text).width;
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!makeTarget())
         return;
-    const QString string = toQString(text);
     const QFontMetrics& fontMetrics = metrics();
+    const ShapedText& shape = shaped(text);
 
     if (brushStyle_ == view::BrushStyle::bsSolid) {
         const int left = scale_.at(x);
         const int top = scale_.at(y);
-        const int right = scale_.after(x + fontMetrics.horizontalAdvance(string) - 1);
+        const int right = scale_.after(x + shape.width - 1);
         const int bottom = scale_.after(y + fontMetrics.height() - 1);
         painter(Units::Device).fillRect(left, top, right - left, bottom - top, brushColor_);
     }
@@ -202,7 +225,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         logical.setPen(fontColor_);
         painterHasFont_ = true;
     }
-    logical.drawText(x, y + fontMetrics.ascent(), string);
+    const QPointF baseline(x, y + fontMetrics.ascent());
+    shape.layout->draw(&logical, baseline);
 }
 
 void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {

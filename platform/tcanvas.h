@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
+#include <memory>
 #include <optional>
 
 // A colour of the program, $00BBGGRR with red in the low byte, as Qt's colour.
@@ -102,6 +104,13 @@ private:
     QPainter& painter(Units units);
     const QFontMetrics& metrics();
     void fontChanged();
+    // A text shaped for the current font, with its width and glyphs.
+    struct ShapedText {
+        std::string text;
+        int width = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const ShapedText& shaped(const std::string& text);
 
     QImage& target_;
     QSize emptySize_;
@@ -109,6 +118,9 @@ private:
     QFont font_;
     std::optional<QFontMetrics> metrics_;
     std::optional<QPainter> painter_;
+    // The text last measured or drawn: a drawing measures a text before it draws it, and
+    // shaping it once serves both. Kept until the font changes or the drawing ends.
+    std::optional<ShapedText> shaped_;
     Units units_ = Units::Device;
     // Whether the painter has the font and its colour: setting a font costs a font lookup.
     bool painterHasFont_ = false;

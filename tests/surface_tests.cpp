@@ -9,7 +9,10 @@
 #include "tbitmap.h"
 #include "tcanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -578,6 +582,49 @@ TEST(TCanvasText, ClearBrushPaintsNothingBehindTheTextSolidFillsTheCell) {
         EXPECT_EQ(pixel(sheet.image(), x - 1, y - 1), qRgb(0, 0, 255));
         EXPECT_EQ(pixel(sheet.image(), x + width, y + height), qRgb(0, 0, 255));
     }
+}
+
+// A text is shaped once for its measuring and its drawing; what lands on the image is still
+// exactly what Qt's own drawText puts there from the cell's baseline, at every ratio.
+TEST(TCanvasText, DrawsWhatQtsDrawTextDraws) {
+    struct Font {
+        int points;
+        view::FontStyles style;
+    };
+    const std::vector<std::string> texts{"", "16", "7",
+                                         "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        for (const Font font : {Font{40, view::fsBold}, Font{14, 0}})
+            for (const std::string& text : texts)
+                for (const bool measuredFirst : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << ratio << " " << font.points << " " << text
+                                                    << (measuredFirst ? " measured" : ""));
+                    TBitmap bitmap(460, 90, ratio);
+                    TCanvas& canvas = bitmap.canvas();
+                    canvas.setFontName("Verdana");
+                    canvas.setFontSize(font.points);
+                    canvas.setFontStyle(font.style);
+                    canvas.setFontColor(0x00000000);
+                    canvas.setBrushStyle(view::BrushStyle::bsClear);
+                    QImage expected = bitmap.image().copy();
+                    const QString string = QString::fromStdString(text);
+                    const QFontMetrics metrics(canvas.font(), &expected);
+                    // Another text measured in between must not be drawn in its place.
+                    canvas.TextWidth("1");
+                    if (measuredFirst) {
+                        EXPECT_EQ(canvas.TextWidth(text), metrics.horizontalAdvance(string));
+                    }
+                    canvas.TextOut(7, 11, text);
+                    bitmap.finish();
+
+                    QPainter painter(&expected);
+                    painter.setTransform(QTransform::fromScale(ratio, ratio));
+                    painter.setFont(canvas.font());
+                    painter.setPen(Qt::black);
+                    painter.drawText(7, 11 + metrics.ascent(), string);
+                    painter.end();
+                    EXPECT_TRUE(bitmap.image() == expected);
+                }
 }
 
 TEST(TCanvasDraw, CopiesTheBitmapOneToOneClippedToTheTarget) {
