@@ -19,11 +19,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -158,6 +160,30 @@ void Startup(benchmark::State& state, const std::string& program, const std::str
     }
 }
 
+// The program's start against the text window's in pairs, one right after the other, the order
+// alternating: a slow spell of the shared machine then falls on both halves of a pair, where
+// the medians of separate runs can meet different spells. The median of the pairs' ratios, or
+// nothing when a start fails.
+std::optional<double> pairedRatio(int rounds) {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        Sample text;
+        Sample program;
+        if (round % 2 == 0) {
+            text = startOnce(MQ_BARE_WINDOW, "text");
+            program = startOnce(MQ_PROGRAM, "");
+        } else {
+            program = startOnce(MQ_PROGRAM, "");
+            text = startOnce(MQ_BARE_WINDOW, "text");
+        }
+        if (!text.error.empty() || !program.error.empty())
+            return std::nullopt;
+        ratios.push_back(program.seconds / text.seconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
 // Prints as usual and keeps each benchmark's median time and peak memory for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -239,5 +265,10 @@ int main(int argc, char** argv) {
                 "%.2f (goal <= 1.10), %+.1f MB\n",
                 text->second.milliseconds, text->second.peakMB,
                 programTime / text->second.milliseconds, programPeak - text->second.peakMB);
+    constexpr int Rounds = 41;
+    if (const std::optional<double> paired = pairedRatio(Rounds))
+        std::printf("program against the text window in %d paired rounds: ratio %.2f (goal <= "
+                    "1.10)\n",
+                    Rounds, *paired);
     return 0;
 }
