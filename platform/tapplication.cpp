@@ -6,6 +6,8 @@
 #include "screenfit.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageLogContext>
 #include <QScreen>
@@ -121,6 +123,16 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
     fontSystem.join();
+    // The window's first list view asks Qt's accessibility bridge whether a screen reader
+    // listens, and the bridge connects to the session bus for the answer: milliseconds the main
+    // thread would wait while it builds the window. Where a bus runs, the connection is made
+    // here on the second core, and the bridge finds it made. Where none runs, D-Bus would start
+    // one with a child forked from the connecting thread; forked while the main thread builds
+    // the window, that child can inherit a lock held at that moment and never return, leaving
+    // the window unbuilt. That case stays with the bridge, which asks with the main thread
+    // waiting.
+    if (sessionBusRuns())
+        sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     std::vector<HeldMessage> held;
@@ -141,6 +153,14 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
 }
 
 TApplication::~TApplication() = default;
+
+bool sessionBusRuns() {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return !address.contains("autolaunch:");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
 
 // The Qt application is ready once constructed; nothing is left to prepare.
 void TApplication::Initialize() {}
@@ -205,6 +225,8 @@ void TApplication::restartScaled(double factor) {
     const QString name = QCoreApplication::applicationName();
     const QString displayName = QGuiApplication::applicationDisplayName();
     const QString desktopFileName = QGuiApplication::desktopFileName();
+    if (sessionBus_.joinable())
+        sessionBus_.join();
     application_.reset();
     qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 12));
     argumentCount_ = static_cast<int>(arguments_.size()) - 1;

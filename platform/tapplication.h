@@ -12,7 +12,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
+
+// Whether a session bus runs where D-Bus looks first: the address in the environment, or the
+// user's bus in the runtime directory. Elsewhere a connection would first try to start a bus.
+bool sessionBusRuns();
 
 // The application object: it owns the Qt application and every form created through it. The
 // first form created is the main window; closing it ends Run.
@@ -72,6 +77,9 @@ private:
     // Installed in the Qt application, so they outlive it.
     TTranslations translations_;
     std::unique_ptr<QApplication> application_;
+    // Connects to the session bus while the first window is built; ends before the Qt
+    // application does.
+    std::jthread sessionBus_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -6,6 +6,7 @@
 #include "handlers.h"
 #include "keyboardsearch.h"
 #include "screenfit.h"
+#include "tapplication.h"
 #include "tbitmap.h"
 #include "tcontrol.h"
 #include "tform.h"
@@ -20,9 +21,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -790,6 +793,53 @@ TEST(FormPlacement, InTheFreeAreaWhereCentringOnTheScreenWouldReachUnderAPanel) 
     };
     for (const Case& c : cases)
         EXPECT_EQ(placedPosition(c.screen, c.available, c.outer), c.expected) << c.what;
+}
+
+// The session bus is connected to ahead only where one runs: elsewhere D-Bus would fork a child
+// to start one while the window is being built.
+TEST(SessionBus, RunsWhereTheEnvironmentOrTheRuntimeDirectoryNamesOne) {
+    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir withBus;
+    QTemporaryDir withoutBus;
+    ASSERT_TRUE(withBus.isValid() && withoutBus.isValid());
+    QFile socket(withBus.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+
+    struct Case {
+        const char* what;
+        QByteArray address;
+        QString runtime;
+        bool runs;
+    };
+    const std::vector<Case> cases{
+        {"address in the environment", "unix:path=/run/user/1000/bus", withoutBus.path(), true},
+        {"an address D-Bus would start a bus for", "autolaunch:", withBus.path(), false},
+        {"the user's bus in the runtime directory", "", withBus.path(), true},
+        {"no bus in the runtime directory", "", withoutBus.path(), false},
+        {"no runtime directory", "", QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address);
+        if (c.runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", c.runtime.toLocal8Bit());
+        EXPECT_EQ(sessionBusRuns(), c.runs);
+    }
+
+    for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", savedAddress},
+                                      std::pair{"XDG_RUNTIME_DIR", savedRuntime}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
 
 TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFitsButNotBelowOne) {
