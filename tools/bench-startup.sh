@@ -21,24 +21,17 @@ fi
 
 source tests/e2e/xsession.sh
 work=$(mktemp -d)
-bus_pid=
 stop_all() {
-    [[ -z $bus_pid ]] || { kill "$bus_pid" 2>/dev/null || true; wait "$bus_pid" 2>/dev/null || true; }
+    if [[ -n $session_bus_pid ]]; then
+        kill "$session_bus_pid" 2>/dev/null || true
+        wait "$session_bus_pid" 2>/dev/null || true
+    fi
     stop_x
     rm -rf "$work"
 }
 trap stop_all EXIT
 start_x
-
-# A session bus of its own, as every desktop session has one: without it, a program's first
-# question over the bus (Qt's accessibility asks one) would try to start a bus instead.
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus" \
-    --print-address=3 3>"$work/address" </dev/null >/dev/null 2>&1 &
-bus_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [[ -s $work/address ]] && break
-    sleep 0.1
-done
-[[ -s $work/address ]] || { echo "the session bus did not start" >&2; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
+# Without a session bus, a program's first question over it (Qt's accessibility asks one) would
+# try to start a bus instead.
+start_session_bus "$work"
 "$build/bench/startup_bench" "$@"

@@ -55,15 +55,10 @@ trap cleanup EXIT
 start_x --wm
 
 # A session bus of our own, then the AT-SPI bus launcher on it.
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus" \
-    --print-address=3 3>"$work/address" </dev/null >/dev/null 2>&1 &
-bus_pids+=($!)
-for ((i = 0; i < 100; i++)); do
-    [[ -s $work/address ]] && break
-    sleep 0.1
-done
-[[ -s $work/address ]] || { echo "FAIL: the session bus did not start" >&2; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/address")
+bus_status=0
+start_session_bus "$work" || bus_status=$?
+bus_pids+=("$session_bus_pid")
+((bus_status == 0)) || { echo "FAIL: no session bus" >&2; exit 1; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately </dev/null >/dev/null 2>&1 &
 bus_pids+=($!)

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end test, the screenshot and the start-up benchmark: a private X server
-# (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit.
+# (Xvfb on a free display) with an optional window manager, both stopped by PID on every exit,
+# and a private session bus for those that need one.
 # After start_x, DISPLAY points at the new server and Qt programs use it through xcb.
 
 # The program speaks the language that the caller's MQ_PROGRAM_LANG names, as LANG; by default the C
@@ -68,6 +69,23 @@ start_x() {
         echo "openbox did not start" >&2
         return 1
     fi
+}
+
+# start_session_bus DIR: a private session bus, as every desktop session has one, its socket and
+# address file in DIR. DBUS_SESSION_BUS_ADDRESS then points at it; session_bus_pid is its PID,
+# for the caller to stop.
+session_bus_pid=
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$1/session-bus" \
+        --print-address=3 3>"$1/address" </dev/null >/dev/null 2>&1 &
+    session_bus_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $1/address ]] && break
+        sleep 0.1
+    done
+    [[ -s $1/address ]] || { echo "the session bus did not start" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$1/address")
 }
 
 # The program the sourcing script starts in the background; stop_program ends it if it still runs.
