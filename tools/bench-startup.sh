@@ -20,16 +20,7 @@ else
 fi
 
 source tests/e2e/xsession.sh
-work=$(mktemp -d)
-stop_all() {
-    if [[ -n $session_bus_pid ]]; then
-        kill "$session_bus_pid" 2>/dev/null || true
-        wait "$session_bus_pid" 2>/dev/null || true
-    fi
-    stop_x
-    rm -rf "$work"
-}
-trap stop_all EXIT
+use_work_dir
 start_x
 # Without a session bus, a program's first question over it (Qt's accessibility asks one) would
 # try to start a bus instead.

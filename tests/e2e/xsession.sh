@@ -28,11 +28,11 @@ stop_x() {
     x_runtime=
 }
 
-# use_work_dir: a scratch folder in $work; when the script exits, the program and the X server are
-# stopped and the folder removed.
+# use_work_dir: a scratch folder in $work; when the script exits, the program, the session bus
+# and the X server are stopped and the folder removed.
 use_work_dir() {
     work=$(mktemp -d)
-    trap 'stop_program; stop_x; rm -rf "$work"' EXIT
+    trap 'stop_program; stop_session_bus; stop_x; rm -rf "$work"' EXIT
 }
 
 # start_x [--wm]: the screen is 1280 x 1024 at 24 bits, or x_screen (WIDTHxHEIGHTxDEPTH).
@@ -73,7 +73,7 @@ start_x() {
 
 # start_session_bus DIR: a private session bus, as every desktop session has one, its socket and
 # address file in DIR. DBUS_SESSION_BUS_ADDRESS then points at it; session_bus_pid is its PID,
-# for the caller to stop.
+# and stop_session_bus ends it.
 session_bus_pid=
 start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$1/session-bus" \
@@ -86,6 +86,14 @@ start_session_bus() {
     done
     [[ -s $1/address ]] || { echo "the session bus did not start" >&2; return 1; }
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$1/address")
+}
+
+stop_session_bus() {
+    if [[ -n $session_bus_pid ]]; then
+        kill "$session_bus_pid" 2>/dev/null || true
+        wait "$session_bus_pid" 2>/dev/null || true
+        session_bus_pid=
+    fi
 }
 
 # The program the sourcing script starts in the background; stop_program ends it if it still runs.
