@@ -3,6 +3,7 @@
 
 #include "tpaintbox.h"
 
+#include "largepages.h"
 #include "tbitmap.h"
 
 #include <QContextMenuEvent>
@@ -83,11 +84,13 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
     TAlignedControl::resizeEvent(event);
     fitPicture();
     if (!std::exchange(firstBlankStarted_, true) && !size().isEmpty()) {
-        // Its pages are faulted in there, off the way to the first frame.
+        // Its pages are faulted in there, off the way to the first frame. On large pages that
+        // takes a fraction of a millisecond instead of several, which the second core, shared
+        // with the display server as the window comes up, has better uses for.
         const DevicePixels& scale = canvas_->devicePixels();
         const QSize device(scale.side(width()), scale.side(height()));
         firstBlankMaker_ = std::jthread([this, device] {
-            QImage blank(device, QImage::Format_ARGB32_Premultiplied);
+            QImage blank = imageOnLargePages(device, QImage::Format_ARGB32_Premultiplied);
             blank.fill(Qt::white);
             firstBlank_ = std::move(blank);
         });
