@@ -33,9 +33,11 @@ std::optional<QLocale> translatedLanguage(const QStringList& uiLanguages,
 void TTranslations::load(const QString& baseName) {
     const QString prefix = baseName + u'_';
     QStringList translated;
-    for (const QString& file : QDir(QString::fromLatin1(TranslationsFolder))
-                                   .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        translated.append(file.mid(prefix.size()).chopped(3));
+    // Picked by hand: a name filter would compile a regular expression, which costs the start
+    // more than the folder's few names.
+    for (const QString& file : QDir(QString::fromLatin1(TranslationsFolder)).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(QStringLiteral(".qm")))
+            translated.append(file.mid(prefix.size()).chopped(3));
     const std::optional<QLocale> language =
         translatedLanguage(QLocale::system().uiLanguages(), translated);
     const QLocale shown = language.value_or(QLocale(QLocale::German));
