@@ -79,12 +79,7 @@ start_session_bus() {
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$1/session-bus" \
         --print-address=3 3>"$1/address" </dev/null >/dev/null 2>&1 &
     session_bus_pid=$!
-    local i
-    for ((i = 0; i < 100; i++)); do
-        [[ -s $1/address ]] && break
-        sleep 0.1
-    done
-    [[ -s $1/address ]] || { echo "the session bus did not start" >&2; return 1; }
+    poll 100 test -s "$1/address" || { echo "the session bus did not start" >&2; return 1; }
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$1/address")
 }
 
