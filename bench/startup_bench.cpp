@@ -5,7 +5,10 @@
 // the X server that DISPLAY names (tools/bench-startup.sh makes one): the time from starting
 // the process until the screen shows its first paint, and the process's peak memory then.
 // Both windows are centred on the screen and draw a black frame around the square's grid, so
-// the same few pixels tell either paint.
+// the same few pixels tell either paint. The X server reports each change to the screen (its
+// DAMAGE extension, on the root window), and the corners are looked at only then: the time
+// taken is that of the change itself, not of the next look, and between changes the benchmark
+// sleeps instead of asking the server for pixels while the program starts.
 #include "squareview.h"
 
 #include <QGuiApplication>
@@ -15,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,13 +26,19 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -60,14 +70,23 @@ bool isColor(const QImage& image, int x, int y, QRgb color) {
     return (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
 }
 
+// The two squares of the screen that tell the grid: one at each outer corner of its frame.
+std::vector<QRect> cornerAreas(const GridCorners& corners) {
+    return {QRect(corners.topLeft - QPoint(1, 1), QSize(8, 8)),
+            QRect(corners.bottomRight - QPoint(6, 6), QSize(8, 8))};
+}
+
+QImage grab(const QRect& area) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
 // True when both corners show the grid's black frame with white outside and inside it.
 bool gridShown(const GridCorners& corners) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QImage topLeft =
-        screen->grabWindow(0, corners.topLeft.x() - 1, corners.topLeft.y() - 1, 8, 8).toImage();
-    const QImage bottomRight =
-        screen->grabWindow(0, corners.bottomRight.x() - 6, corners.bottomRight.y() - 6, 8, 8)
-            .toImage();
+    const std::vector<QRect> areas = cornerAreas(corners);
+    const QImage topLeft = grab(areas[0]);
+    const QImage bottomRight = grab(areas[1]);
     if (topLeft.size() != QSize(8, 8) || bottomRight.size() != QSize(8, 8))
         return false;
     const QRgb black = qRgb(0, 0, 0);
@@ -108,8 +127,80 @@ template <typename Predicate> bool waitFor(Predicate predicate) {
     return true;
 }
 
+// Changes to the screen as the X server reports them, on a connection of its own.
+class ScreenChanges {
+public:
+    ScreenChanges() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_.get()) != 0)
+            return;
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_.get(), &xcb_damage_id);
+        if (damage == nullptr || damage->present == 0)
+            return;
+        // The extension refuses every other request until its version was asked.
+        free(xcb_damage_query_version_reply(
+            connection_.get(), xcb_damage_query_version(connection_.get(), 1, 1), nullptr));
+        notifyEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        const xcb_window_t root =
+            xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
+        xcb_damage_create(connection_.get(), xcb_generate_id(connection_.get()), root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_flush(connection_.get());
+        valid_ = true;
+    }
+
+    bool isValid() const { return valid_; }
+
+    // Forgets the changes reported so far.
+    void drain() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_.get()))
+            free(event);
+    }
+
+    // Waits for a change that touches one of the areas and after which shown() holds; the
+    // moment that change was reported, or nothing after the timeout.
+    template <typename Predicate>
+    std::optional<std::chrono::steady_clock::time_point> waitFor(const std::vector<QRect>& areas,
+                                                                 Predicate shown) {
+        const auto deadline = std::chrono::steady_clock::now() + Timeout;
+        pollfd descriptor{xcb_get_file_descriptor(connection_.get()), POLLIN, 0};
+        while (true) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_.get())) {
+                const auto reported = std::chrono::steady_clock::now();
+                const bool touches =
+                    (event->response_type & 0x7F) == notifyEvent_ &&
+                    touchesAny(areas, *reinterpret_cast<xcb_damage_notify_event_t*>(event));
+                free(event);
+                if (touches && shown())
+                    return reported;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || xcb_connection_has_error(connection_.get()) != 0)
+                return std::nullopt;
+            poll(&descriptor, 1, static_cast<int>(left.count()) + 1);
+        }
+    }
+
+private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+    };
+
+    static bool touchesAny(const std::vector<QRect>& areas,
+                           const xcb_damage_notify_event_t& event) {
+        const QRect changed(event.area.x, event.area.y, event.area.width, event.area.height);
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const QRect& area) { return area.intersects(changed); });
+    }
+
+    std::unique_ptr<xcb_connection_t, Disconnect> connection_;
+    std::uint8_t notifyEvent_ = 0;
+    bool valid_ = false;
+};
+
 // One start of the program, until its first paint is on the screen; then it is ended.
-Sample startOnce(const std::string& program, const std::string& argument) {
+Sample startOnce(ScreenChanges& changes, const std::string& program, const std::string& argument) {
     Sample sample;
     const GridCorners corners = gridCorners();
     // The previous window must be gone, or its pixels would count for this start.
@@ -117,6 +208,7 @@ Sample startOnce(const std::string& program, const std::string& argument) {
         sample.error = "a window already shows the grid";
         return sample;
     }
+    changes.drain();
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -136,9 +228,9 @@ Sample startOnce(const std::string& program, const std::string& argument) {
         return sample;
     }
 
-    if (waitFor([&] { return gridShown(corners); })) {
-        sample.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (const auto shown =
+            changes.waitFor(cornerAreas(corners), [&] { return gridShown(corners); })) {
+        sample.seconds = std::chrono::duration<double>(*shown - start).count();
         sample.peakKiB = peakMemoryKiB(pid);
     } else {
         sample.error = program + " showed no grid in time";
@@ -148,9 +240,10 @@ Sample startOnce(const std::string& program, const std::string& argument) {
     return sample;
 }
 
-void Startup(benchmark::State& state, const std::string& program, const std::string& argument) {
+void Startup(benchmark::State& state, ScreenChanges* changes, const std::string& program,
+             const std::string& argument) {
     for (auto _ : state) {
-        const Sample sample = startOnce(program, argument);
+        const Sample sample = startOnce(*changes, program, argument);
         if (!sample.error.empty()) {
             state.SkipWithError(sample.error.c_str());
             break;
@@ -164,17 +257,17 @@ void Startup(benchmark::State& state, const std::string& program, const std::str
 // alternating: a slow spell of the shared machine then falls on both halves of a pair, where
 // the medians of separate runs can meet different spells. The median of the pairs' ratios, or
 // nothing when a start fails.
-std::optional<double> pairedRatio(int rounds) {
+std::optional<double> pairedRatio(ScreenChanges& changes, int rounds) {
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         Sample text;
         Sample program;
         if (round % 2 == 0) {
-            text = startOnce(MQ_BARE_WINDOW, "text");
-            program = startOnce(MQ_PROGRAM, "");
+            text = startOnce(changes, MQ_BARE_WINDOW, "text");
+            program = startOnce(changes, MQ_PROGRAM, "");
         } else {
-            program = startOnce(MQ_PROGRAM, "");
-            text = startOnce(MQ_BARE_WINDOW, "text");
+            program = startOnce(changes, MQ_PROGRAM, "");
+            text = startOnce(changes, MQ_BARE_WINDOW, "text");
         }
         if (!text.error.empty() || !program.error.empty())
             return std::nullopt;
@@ -216,6 +309,11 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
+    ScreenChanges changes;
+    if (!changes.isValid()) {
+        std::fputs("startup_bench needs an X server with the DAMAGE extension\n", stderr);
+        return 2;
+    }
 
     struct Subject {
         const char* name;
@@ -226,7 +324,8 @@ int main(int argc, char** argv) {
                                    Subject{"BareWindowWithText", MQ_BARE_WINDOW, "text"},
                                    Subject{"Program", MQ_PROGRAM, ""}}) {
         benchmark::RegisterBenchmark((std::string("Startup/") + subject.name).c_str(), Startup,
-                                     std::string(subject.program), std::string(subject.argument))
+                                     &changes, std::string(subject.program),
+                                     std::string(subject.argument))
             ->UseManualTime()
             ->Iterations(1)
             ->ReportAggregatesOnly(true)
@@ -266,7 +365,7 @@ int main(int argc, char** argv) {
                 text->second.milliseconds, text->second.peakMB,
                 programTime / text->second.milliseconds, programPeak - text->second.peakMB);
     constexpr int Rounds = 41;
-    if (const std::optional<double> paired = pairedRatio(Rounds))
+    if (const std::optional<double> paired = pairedRatio(changes, Rounds))
         std::printf("program against the text window in %d paired rounds: ratio %.2f (goal <= "
                     "1.10)\n",
                     Rounds, *paired);
