@@ -4,6 +4,7 @@
 #include "tapplication.h"
 
 #include "screenfit.h"
+#include "sidethread.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
@@ -118,7 +119,7 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     // The font system reads its configuration and its cache of the fonts before Qt can list
     // them, which takes about as long as Qt takes to reach the display: both at once, on two
     // cores. Qt's own start of it then finds the work done.
-    std::jthread fontSystem([] { FcInit(); });
+    std::jthread fontSystem = sideThread([] { FcInit(); });
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
@@ -132,7 +133,7 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     // the window unbuilt. That case stays with the bridge, which asks with the main thread
     // waiting.
     if (sessionBusRuns())
-        sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
+        sessionBus_ = sideThread([] { QDBusConnection::sessionBus(); });
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     std::vector<HeldMessage> held;

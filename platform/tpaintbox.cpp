@@ -4,6 +4,7 @@
 #include "tpaintbox.h"
 
 #include "largepages.h"
+#include "sidethread.h"
 #include "tbitmap.h"
 
 #include <QContextMenuEvent>
@@ -89,7 +90,7 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
         // with the display server as the window comes up, has better uses for.
         const DevicePixels& scale = canvas_->devicePixels();
         const QSize device(scale.side(width()), scale.side(height()));
-        firstBlankMaker_ = std::jthread([this, device] {
+        firstBlankMaker_ = sideThread([this, device] {
             QImage blank = imageOnLargePages(device, QImage::Format_ARGB32_Premultiplied);
             blank.fill(Qt::white);
             firstBlank_ = std::move(blank);
