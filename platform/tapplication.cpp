@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageLogContext>
 #include <QScreen>
@@ -124,6 +125,9 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     previousFilter = QLoggingCategory::installFilter(filterWithLibraryReasons);
     application_ = std::make_unique<QApplication>(argc, argv);
     fontSystem.join();
+    // Qt's list of the fonts, which the first caption needs, is read meanwhile on another core;
+    // a caption that comes first waits for it.
+    fontDatabase_ = sideThread([] { QFontDatabase::families(); });
     // The window's first list view asks Qt's accessibility bridge whether a screen reader
     // listens, and the bridge connects to the session bus for the answer: milliseconds the main
     // thread would wait while it builds the window. Where a bus runs, the connection is made
@@ -228,6 +232,8 @@ void TApplication::restartScaled(double factor) {
     const QString desktopFileName = QGuiApplication::desktopFileName();
     if (sessionBus_.joinable())
         sessionBus_.join();
+    if (fontDatabase_.joinable())
+        fontDatabase_.join();
     application_.reset();
     qputenv(ScaleFactorVariable, QByteArray::number(factor, 'g', 12));
     argumentCount_ = static_cast<int>(arguments_.size()) - 1;

@@ -80,6 +80,9 @@ private:
     // Connects to the session bus while the first window is built; ends before the Qt
     // application does.
     std::jthread sessionBus_;
+    // Reads Qt's list of the fonts while the first window is built; ends before the Qt
+    // application does.
+    std::jthread fontDatabase_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;
 };
