@@ -3,7 +3,6 @@
 
 #include "tpaintbox.h"
 
-#include "largepages.h"
 #include "sidethread.h"
 #include "tbitmap.h"
 
@@ -85,13 +84,13 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
     TAlignedControl::resizeEvent(event);
     fitPicture();
     if (!std::exchange(firstBlankStarted_, true) && !size().isEmpty()) {
-        // Its pages are faulted in there, off the way to the first frame. On large pages that
-        // takes a fraction of a millisecond instead of several, which the second core, shared
-        // with the display server as the window comes up, has better uses for.
+        // Its pages are faulted in there, off the way to the first frame. Small pages: a large
+        // one can first need the kernel to make room for it, which took longer than the window
+        // takes to come up.
         const DevicePixels& scale = canvas_->devicePixels();
         const QSize device(scale.side(width()), scale.side(height()));
         firstBlankMaker_ = sideThread([this, device] {
-            QImage blank = imageOnLargePages(device, QImage::Format_ARGB32_Premultiplied);
+            QImage blank(device, QImage::Format_ARGB32_Premultiplied);
             blank.fill(Qt::white);
             firstBlank_ = std::move(blank);
         });

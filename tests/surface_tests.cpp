@@ -3,7 +3,6 @@
 
 #include "bitmappaintbox.h"
 #include "gridlines.h"
-#include "largepages.h"
 #include "patterns.h"
 #include "square.h"
 #include "squareview.h"
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -331,51 +329,6 @@ TEST(TBitmapSizing, SizeBeyondTheRasterEngineThrowsAndLeavesNoImage) {
     // The same bitmap takes a size it can have afterwards.
     bitmap.setWidth(3);
     EXPECT_EQ(bitmap.image().size(), QSize(3, 2));
-}
-
-// The image on large pages is laid out as Qt lays out its own, starts on a 2 MB boundary, and
-// works like any image: drawn on, copied, and a copy changed without the original.
-TEST(LargePages, ImageStartsOnABoundaryAndBehavesLikeQtsOwn) {
-    struct Case {
-        QSize size;
-        QImage::Format format;
-    };
-    const Case cases[] = {
-        {{695, 695}, QImage::Format_ARGB32_Premultiplied},
-        {{1390, 1390}, QImage::Format_ARGB32_Premultiplied},
-        {{3, 5}, QImage::Format_RGB888},
-        {{1, 1}, QImage::Format_Grayscale8},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.size.width() << "x" << c.size.height() << " format " << c.format);
-        QImage image = imageOnLargePages(c.size, c.format);
-        ASSERT_FALSE(image.isNull());
-        const QImage qts(c.size, c.format);
-        EXPECT_EQ(image.size(), c.size);
-        EXPECT_EQ(image.format(), c.format);
-        EXPECT_EQ(image.bytesPerLine(), qts.bytesPerLine());
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (std::uintptr_t(2) << 20),
-                  0u);
-
-        image.fill(Qt::white);
-        const QImage copy = image;
-        {
-            QPainter painter(&image);
-            painter.fillRect(QRect(QPoint(0, 0), c.size / 2 + QSize(1, 1)), Qt::black);
-        }
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
-        EXPECT_EQ(image.pixelColor(c.size.width() - 1, c.size.height() - 1),
-                  c.size == QSize(1, 1) ? QColor(Qt::black) : QColor(Qt::white));
-        EXPECT_EQ(copy.pixelColor(0, 0), QColor(Qt::white));
-    }
-}
-
-TEST(LargePages, EmptySizeGivesANullImage) {
-    for (const QSize size : {QSize(0, 0), QSize(0, 7), QSize(7, 0), QSize(-1, 7)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        EXPECT_TRUE(imageOnLargePages(size, QImage::Format_ARGB32_Premultiplied).isNull());
-    }
 }
 
 // A paint box too wide for any bitmap: the drawing ends with the failure, and nothing reaches
