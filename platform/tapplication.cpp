@@ -3,6 +3,7 @@
 
 #include "tapplication.h"
 
+#include "backingstore.h"
 #include "screenfit.h"
 #include "sidethread.h"
 
@@ -248,5 +249,6 @@ int TApplication::Run() {
     if (forms_.empty())
         return 0;
     forms_.front()->show();
+    backingStoreFaulter_ = faultInBackingStore(*forms_.front());
     return QApplication::exec();
 }

@@ -83,6 +83,8 @@ private:
     // Reads Qt's list of the fonts while the first window is built; ends before the Qt
     // application does.
     std::jthread fontDatabase_;
+    // Faults in the main window's backing store for its first paint.
+    std::jthread backingStoreFaulter_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;
 };
