@@ -136,9 +136,10 @@ TApplication::TApplication(int& argc, char** argv) : arguments_(argv, argv + std
     // one with a child forked from the connecting thread; forked while the main thread builds
     // the window, that child can inherit a lock held at that moment and never return, leaving
     // the window unbuilt. That case stays with the bridge, which asks with the main thread
-    // waiting.
+    // waiting. An ordinary thread, not a side thread: the connection starts Qt's D-Bus thread,
+    // which lives as long as the program and would keep a side thread's restriction of cores.
     if (sessionBusRuns())
-        sessionBus_ = sideThread([] { QDBusConnection::sessionBus(); });
+        sessionBus_ = std::jthread([] { QDBusConnection::sessionBus(); });
     QLoggingCategory::installFilter(previousFilter);
     qInstallMessageHandler(previous);
     std::vector<HeldMessage> held;
