@@ -5,6 +5,7 @@
 
 #include <QBackingStore>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -36,9 +37,14 @@ Residence residenceOf(const QImage& image) {
     return residence;
 }
 
+// The store's image, asked for while a paint is open, as Qt wants it.
 const QImage* storeImage(QWidget& window) {
     QBackingStore* store = window.backingStore();
-    const QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+    if (store == nullptr)
+        return nullptr;
+    store->beginPaint(QRegion());
+    const QPaintDevice* device = store->paintDevice();
+    store->endPaint();
     return device != nullptr && device->devType() == QInternal::Image
                ? static_cast<const QImage*>(device)
                : nullptr;
