@@ -3,8 +3,6 @@
 
 #include "screenfit.h"
 
-#include "tform.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,6 +20,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+QPoint centredPosition(const QRect& screen, const QSize& outer) {
+    return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+            screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
+}
 
 QPoint placedPosition(const QRect& screen, const QRect& available, const QSize& outer) {
     const QPoint onScreen = centredPosition(screen, outer);

@@ -11,6 +11,10 @@
 
 class QWidget;
 
+// Where a window of the given outer size stands centred on the screen: each coordinate
+// (screen - window) / 2, raised to the screen's edge where the window is larger.
+QPoint centredPosition(const QRect& screen, const QSize& outer);
+
 // Where a window of the given outer size stands at its first show: centred on the whole screen
 // where it then lies clear of the desktop's panels, as it does on most screens; otherwise centred
 // in the area the panels leave free, raised to that area's top-left edge where it is larger.

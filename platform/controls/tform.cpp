@@ -19,11 +19,6 @@
 
 #include <algorithm>
 
-QPoint centredPosition(const QRect& screen, const QSize& outer) {
-    return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-            screen.y() + std::max(0, (screen.height() - outer.height()) / 2)};
-}
-
 TForm::TForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

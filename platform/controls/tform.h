@@ -19,10 +19,6 @@
 class X11FrameWatcher;
 #endif
 
-// Where a window of the given outer size stands centred on the screen: each coordinate
-// (screen - window) / 2, raised to the screen's edge where the window is larger.
-QPoint centredPosition(const QRect& screen, const QSize& outer);
-
 // A fixed-size top-level window with a single frame, a system menu, a minimise and a close
 // button and no maximise button. Sizes are logical pixels, which Qt scales for the screen.
 class TForm : public QWidget {
