@@ -63,6 +63,11 @@ void TBitmap::finish() {
         canvas_->finish();
 }
 
+const QImage& TBitmap::finishedImage() {
+    finish();
+    return image_;
+}
+
 void TBitmap::allocate() {
     // The canvas refers to image_ itself, so it follows the new size.
     finish();

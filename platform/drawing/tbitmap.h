@@ -15,7 +15,7 @@
 // its device pixel ratio, so what is drawn is as sharp as the screen it is made for. Once both
 // of its sizes are set it is white in every pixel; a size that cannot be had throws
 // EBitmapError, so a drawing fails instead of silently showing nothing.
-class TBitmap : public view::Bitmap {
+class TBitmap : public view::Bitmap, public TRaster {
 public:
     explicit TBitmap(qreal devicePixelRatio = 1.0);
     // A bitmap that takes a white image made beforehand as its image, where the image has the
@@ -34,12 +34,13 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const DevicePixels& devicePixels() const { return scale_; }
+    const DevicePixels& devicePixels() const override { return scale_; }
     // The device pixels, as far as they are drawn. A copy taken while the canvas still draws
     // may see later drawing: copy after finish().
     const QImage& image() const { return image_; }
     // Ends the canvas's drawing.
     void finish();
+    const QImage& finishedImage() override;
 
 private:
     void allocate();

@@ -3,8 +3,6 @@
 
 #include "tcanvas.h"
 
-#include "tbitmap.h"
-
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
@@ -230,11 +228,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::Draw(int x, int y, view::Bitmap& bitmap) {
-    auto* source = dynamic_cast<TBitmap*>(&bitmap);
+    auto* source = dynamic_cast<TRaster*>(&bitmap);
     if (source == nullptr)
-        throw std::invalid_argument("TCanvas::Draw needs a TBitmap");
-    source->finish();
-    const QImage& image = source->image();
+        throw std::invalid_argument("TCanvas::Draw needs a bitmap of the platform layer");
+    const QImage& image = source->finishedImage();
     if (image.isNull())
         return;
     if (x == 0 && y == 0 && image.size() == size() &&

@@ -51,6 +51,17 @@ private:
     int pixel_;
 };
 
+// What a canvas copies onto its target from a bitmap: its finished device pixels. Every bitmap
+// of this layer offers them, and the canvas knows bitmaps by this alone, so a bitmap can own a
+// canvas without the two knowing each other.
+class TRaster {
+public:
+    virtual ~TRaster() = default;
+    // The device pixels, with any drawing on them ended.
+    virtual const QImage& finishedImage() = 0;
+    virtual const DevicePixels& devicePixels() const = 0;
+};
+
 // A drawing surface on an image of device pixels that someone else owns, with its own font, pen
 // and brush; its coordinates are logical pixels. Rectangles are pixel-exact; text is smoothed by
 // the raster engine and scaled by Qt. One painter serves all drawing until finish(), which the
@@ -78,7 +89,7 @@ public:
     int TextWidth(const std::string& text) override;
     // With a solid brush the text's cell is filled with the brush colour first.
     void TextOut(int x, int y, const std::string& text) override;
-    // Accepts a TBitmap; any other bitmap is an error. A bitmap that covers the whole target in
+    // Accepts a bitmap of this layer, a TRaster; any other bitmap is an error. A bitmap that covers the whole target in
     // its format and ratio is shared rather than copied, with the same pixels and copy semantics.
     void Draw(int x, int y, view::Bitmap& bitmap) override;
 
