@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -714,6 +715,25 @@ TEST(TCanvasDraw, OntoAnImageOfAnotherFormatConvertsThePixels) {
         for (int x = 0; x < 12; ++x)
             ASSERT_EQ(pixel(screen, x, y), pixel(source.image(), x, y)) << x << "," << y;
     EXPECT_EQ(pixel(screen, 5, 5), qRgb(255, 255, 96));
+}
+
+TEST(TCanvasDraw, ABitmapFromElsewhereIsRefusedAndTheTargetKeepsItsPixels) {
+    // A bitmap of another surface, such as a test double, has no pixels the canvas could copy.
+    class ForeignBitmap : public view::Bitmap {
+    public:
+        void setPixelFormat(view::PixelFormat) override {}
+        void setWidth(int) override {}
+        void setHeight(int) override {}
+        view::Canvas& canvas() override { return sheet.canvas(); }
+        Sheet sheet{4, 4};
+    } foreign;
+
+    QImage screen(4, 4, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    TCanvas canvas(screen);
+    EXPECT_THROW(canvas.Draw(0, 0, foreign), std::invalid_argument);
+    canvas.finish();
+    EXPECT_EQ(pixel(screen, 2, 2), qRgb(0, 0, 0));
 }
 
 } // namespace

@@ -89,8 +89,9 @@ public:
     int TextWidth(const std::string& text) override;
     // With a solid brush the text's cell is filled with the brush colour first.
     void TextOut(int x, int y, const std::string& text) override;
-    // Accepts a bitmap of this layer, a TRaster; any other bitmap is an error. A bitmap that covers the whole target in
-    // its format and ratio is shared rather than copied, with the same pixels and copy semantics.
+    // Accepts a bitmap of this layer, a TRaster; any other bitmap is an error. A bitmap that
+    // covers the whole target in its format and ratio is shared rather than copied, with the same
+    // pixels and copy semantics.
     void Draw(int x, int y, view::Bitmap& bitmap) override;
 
     const QFont& font() const { return font_; }
