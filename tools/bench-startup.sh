@@ -27,12 +27,16 @@ use_work_dir
 x_screen=1920x1080x24 start_x --wm
 "$build/tests/e2e_panel" top 32 </dev/null >"$work/panel.log" 2>&1 &
 x_pids+=($!)
+# The panel is up once the window manager has left its strip out of the work area.
 panel_reserved() {
     local height
-    height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | cut -d, -f4 | tr -d ' ')
-    [[ -n $height ]] && ((height < 1080))
+    height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | cut -d, -f4)
+    [[ -n ${height// /} ]] && ((height < 1080))
 }
-poll 100 panel_reserved || { echo "the panel reserves no strip: $(cat "$work/panel.log")" >&2; exit 1; }
+poll 100 panel_reserved || {
+    echo "the panel reserves no strip: $(cat "$work/panel.log")" >&2
+    exit 1
+}
 # The pointer off the window, as the end-to-end test keeps it.
 xdotool mousemove 1919 540
 export MQ_BENCH_PANEL_DISPLAY=$DISPLAY
