@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -27,7 +28,8 @@
 // One whole drawing of the square at the designed size, up to the screen's image, at device
 // pixel ratio 1 and 2; against what any drawing must do at least (make a white image and copy
 // it onto the screen's image) and against a plain Qt drawing of the same picture with one
-// painter. Every one ends with the copy that the paint box's paint event makes.
+// painter, also with the learner's marks and verdict. Every one ends with the copy that the
+// paint box's paint event makes.
 namespace {
 
 constexpr int Side = 695;
@@ -66,54 +68,122 @@ void Floor(benchmark::State& state) {
     }
 }
 
-// The same picture as a Qt program would draw it: one painter, the grid's fills and lines in
-// device pixels, the numbers in logical ones.
+// What the learner sees after finding a group: four numbers marked and the verdict under the
+// square.
+view::SquareOverlay foundGroup() {
+    return {{16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+}
+
+// The same picture as a Qt program would draw it: one painter, the fills, outlines and marks in
+// device pixels, the numbers and the line of text in logical ones.
+class PlainDrawing {
+public:
+    explicit PlainDrawing(qreal ratio)
+        : ratio_(ratio), pixel_(static_cast<int>(std::ceil(ratio))),
+          cell_(view::cellSizeForOuterHeight(OuterHeight)), origin_(view::gridOrigin(Side, cell_)),
+          numbers_(QStringLiteral("Verdana")), text_(QStringLiteral("Verdana")) {
+        numbers_.setStyleHint(QFont::SansSerif);
+        numbers_.setPixelSize(53);
+        numbers_.setBold(true);
+        text_.setStyleHint(QFont::SansSerif);
+        text_.setPixelSize(19);
+    }
+
+    void draw(QImage& screen, const view::SquareOverlay& overlay) const {
+        QImage image(deviceSide(ratio_), deviceSide(ratio_), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            painter.setFont(numbers_);
+            const QFontMetrics metrics(numbers_, &image);
+            const view::CellFrames frames = view::cellFrames(cell_);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r) {
+                    const int left = origin_ + c * cell_;
+                    const int top = origin_ + r * cell_;
+                    painter.resetTransform();
+                    if (const CellColorSlot slot = PatternCellSlot(FourColumns, c, r)) {
+                        const Color color = PatternColors[*slot];
+                        const QRect cell = deviceRect(left, top, cell_);
+                        painter.fillRect(cell,
+                                         QColor(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
+                    }
+                    outline(painter, deviceRect(left, top, cell_), 2, Qt::black);
+                    const std::uint8_t number = CellValue(c, r);
+                    if (std::find(overlay.marked.begin(), overlay.marked.end(), number) !=
+                        overlay.marked.end())
+                        outline(painter,
+                                deviceRect(left + frames.markInset, top + frames.markInset,
+                                           cell_ - 2 * frames.markInset),
+                                frames.markWidth, QColor(0x80, 0, 0));
+                    const QString text = QString::number(number);
+                    painter.setTransform(QTransform::fromScale(ratio_, ratio_));
+                    painter.drawText(left + cell_ / 2 - metrics.horizontalAdvance(text) / 2,
+                                     top + cell_ / 2 - metrics.height() / 2 + metrics.ascent(),
+                                     text);
+                }
+            if (!overlay.text.empty()) {
+                const QString text = QString::fromStdString(overlay.text);
+                const QFontMetrics textMetrics(text_, &image);
+                const view::TextPlace place = view::overlayTextPlace(
+                    view::GridGeometry(Side, Side, cell_), Side, Side,
+                    textMetrics.horizontalAdvance(text), textMetrics.height());
+                painter.setTransform(QTransform::fromScale(ratio_, ratio_));
+                painter.setFont(text_);
+                painter.drawText(place.x, place.y + textMetrics.ascent(), text);
+            }
+        }
+        copyToScreen(screen, image, ratio_);
+    }
+
+private:
+    int device(int x) const { return static_cast<int>(std::floor(x * ratio_ + 0.5)); }
+
+    // A figure of size + 1 logical pixels from (left, top), as the cells share their lines.
+    QRect deviceRect(int left, int top, int size) const {
+        const int x = device(left);
+        const int y = device(top);
+        return {x, y, device(left + size) + pixel_ - x, device(top + size) + pixel_ - y};
+    }
+
+    // An outline of that many logical pixels inside the figure.
+    void outline(QPainter& painter, const QRect& figure, int width, const QColor& color) const {
+        const int pen = std::max(pixel_, device(width));
+        painter.fillRect(figure.x(), figure.y(), figure.width(), pen, color);
+        painter.fillRect(figure.x(), figure.bottom() + 1 - pen, figure.width(), pen, color);
+        painter.fillRect(figure.x(), figure.y(), pen, figure.height(), color);
+        painter.fillRect(figure.right() + 1 - pen, figure.y(), pen, figure.height(), color);
+    }
+
+    qreal ratio_;
+    int pixel_;
+    int cell_;
+    int origin_;
+    QFont numbers_;
+    QFont text_;
+};
+
 void PlainQt(benchmark::State& state) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(53);
-    font.setBold(true);
-    const int cell = view::cellSizeForOuterHeight(OuterHeight);
-    const int origin = view::gridOrigin(Side, cell);
-    const auto device = [ratio](int x) { return static_cast<int>(std::floor(x * ratio + 0.5)); };
-    const int pixel = static_cast<int>(std::ceil(ratio));
-    const int pen = std::max(pixel, device(2));
+    const PlainDrawing drawing(ratio);
     for (auto _ : state) {
-        QImage image(deviceSide(ratio), deviceSide(ratio), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            const QFontMetrics metrics(font, &image);
-            for (int c = 0; c < 4; ++c)
-                for (int r = 0; r < 4; ++r) {
-                    const int left = origin + c * cell;
-                    const int top = origin + r * cell;
-                    const int x = device(left);
-                    const int y = device(top);
-                    const int size = device(left + cell) + pixel - x;
-                    painter.resetTransform();
-                    if (const CellColorSlot slot = PatternCellSlot(FourColumns, c, r)) {
-                        const Color color = PatternColors[*slot];
-                        painter.fillRect(x, y, size, size,
-                                         QColor(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
-                    }
-                    painter.fillRect(x, y, size, pen, Qt::black);
-                    painter.fillRect(x, y + size - pen, size, pen, Qt::black);
-                    painter.fillRect(x, y, pen, size, Qt::black);
-                    painter.fillRect(x + size - pen, y, pen, size, Qt::black);
-                    const QString text = QString::number(CellValue(c, r));
-                    painter.setTransform(QTransform::fromScale(ratio, ratio));
-                    painter.drawText(left + cell / 2 - metrics.horizontalAdvance(text) / 2,
-                                     top + cell / 2 - metrics.height() / 2 + metrics.ascent(),
-                                     text);
-                }
-        }
-        copyToScreen(screen, image, ratio);
+        drawing.draw(screen, {});
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
+// The plain drawing with the same marks and verdict as the learner's.
+void PlainFinding(benchmark::State& state) {
+    const qreal ratio = ratioOf(state);
+    QImage screen = screenImage(ratio);
+    ResetSquare();
+    const PlainDrawing drawing(ratio);
+    const view::SquareOverlay overlay = foundGroup();
+    for (auto _ : state) {
+        drawing.draw(screen, overlay);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
@@ -157,12 +227,6 @@ void PaintSquare(benchmark::State& state) {
     }
 }
 
-// What the learner sees after finding a group: four numbers marked and the verdict under the
-// square.
-view::SquareOverlay foundGroup() {
-    return {{16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
-}
-
 double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -183,45 +247,85 @@ void PaintFinding(benchmark::State& state) {
     }
 }
 
-// The learner's drawing against the plain one, measured in pairs of short batches run one right
-// after the other, the order alternating: a change of load on the shared machine then falls on
-// both halves of a pair alike, where separate repetitions seconds apart can meet different
-// loads. The median of the pairs' ratios of thread CPU time.
-double pairedFindingRatio(qreal ratio) {
+struct Paired {
+    double ratio = 0;
+    double learnerMicroseconds = 0;
+    double plainMicroseconds = 0;
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The learner's drawing after finding a group against the plain drawing of the same picture,
+// measured in pairs of short batches run one right after the other, the order alternating: a
+// change of load on the shared machine then falls on both halves of a pair alike, where separate
+// repetitions seconds apart can meet different loads. The median of the pairs' ratios of thread
+// CPU time, and the median time of one drawing of each.
+Paired pairedFindingRatio(qreal ratio) {
     constexpr int Rounds = 41;
     constexpr int Batch = 8;
     QImage screen = screenImage(ratio);
     ResetSquare();
     ShowingPaintBox box(ratio);
-    const view::SquareOverlay plain;
+    const PlainDrawing plain(ratio);
     const view::SquareOverlay finding = foundGroup();
-    const auto batch = [&](const view::SquareOverlay& overlay) {
+    const auto timed = [&](auto draw) {
         const double start = threadSeconds();
-        for (int i = 0; i < Batch; ++i) {
-            paintSquare(box, OuterHeight, FourColumns, overlay);
-            box.paintEvent(screen);
-        }
+        for (int i = 0; i < Batch; ++i)
+            draw();
         benchmark::DoNotOptimize(screen.constBits());
-        return threadSeconds() - start;
+        return (threadSeconds() - start) / Batch;
     };
+    const auto learner = [&] {
+        return timed([&] {
+            paintSquare(box, OuterHeight, FourColumns, finding);
+            box.paintEvent(screen);
+        });
+    };
+    const auto twin = [&] { return timed([&] { plain.draw(screen, finding); }); };
     // Fonts, glyphs and the heap settle first.
-    batch(finding);
-    batch(plain);
+    learner();
+    twin();
     std::vector<double> ratios;
+    std::vector<double> learnerTimes;
+    std::vector<double> plainTimes;
     for (int round = 0; round < Rounds; ++round) {
-        double findingTime = 0;
+        double learnerTime = 0;
         double plainTime = 0;
         if (round % 2 == 0) {
-            findingTime = batch(finding);
-            plainTime = batch(plain);
+            learnerTime = learner();
+            plainTime = twin();
         } else {
-            plainTime = batch(plain);
-            findingTime = batch(finding);
+            plainTime = twin();
+            learnerTime = learner();
         }
-        ratios.push_back(findingTime / plainTime);
+        ratios.push_back(learnerTime / plainTime);
+        learnerTimes.push_back(learnerTime * 1e6);
+        plainTimes.push_back(plainTime * 1e6);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + Rounds / 2, ratios.end());
-    return ratios[Rounds / 2];
+    return {median(ratios), median(learnerTimes), median(plainTimes)};
+}
+
+// The pixels in which the plain drawing of the learner's picture differs from the learner's
+// drawing: the ratio compares like work only where they show the same.
+qsizetype differingPixels(qreal ratio) {
+    ResetSquare();
+    QImage learner = screenImage(ratio);
+    QImage plain = screenImage(ratio);
+    learner.fill(Qt::black);
+    plain.fill(Qt::black);
+    ShowingPaintBox box(ratio);
+    paintSquare(box, OuterHeight, FourColumns, foundGroup());
+    box.paintEvent(learner);
+    PlainDrawing(ratio).draw(plain, foundGroup());
+    qsizetype differing = 0;
+    for (int y = 0; y < learner.height(); ++y)
+        for (int x = 0; x < learner.width(); ++x)
+            differing += learner.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+    return differing;
 }
 
 // Prints as usual and keeps each benchmark's CPU times per iteration, one per repetition, so
@@ -254,6 +358,7 @@ private:
 
 BENCHMARK(Floor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainQt)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainFinding)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintSquare)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintFinding)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -286,10 +391,14 @@ int main(int argc, char** argv) {
                     "%.2f x the floor; drawing %.1f us, plain %.1f us, floor %.1f us "
                     "(CPU, medians)\n",
                     ratio, *drawing / *plain, *drawing / *floor, *drawing, *plain, *floor);
-        if (const std::optional<double> finding = reporter.median("PaintFinding" + arg))
+        if (const std::optional<double> finding = reporter.median("PaintFinding" + arg)) {
+            const Paired paired = pairedFindingRatio(std::stod(ratio));
             std::printf("device pixel ratio %s: four marks and the verdict %.2f x the plain "
-                        "drawing (goal <= 1.1; paired rounds); %.1f us (CPU, median)\n",
-                        ratio, pairedFindingRatio(std::stod(ratio)), *finding);
+                        "drawing of them (goal <= 1.05; paired rounds: learner %.1f us, plain "
+                        "%.1f us; %lld pixels differ); %.1f us (CPU, median)\n",
+                        ratio, paired.ratio, paired.learnerMicroseconds, paired.plainMicroseconds,
+                        static_cast<long long>(differingPixels(std::stod(ratio))), *finding);
+        }
     }
     return 0;
 }
