@@ -6,6 +6,7 @@
 // place of its German one, whole.
 
 #include "findtexts.h"
+#include "ownfolders.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
@@ -249,6 +250,7 @@ TEST_F(EnglishWindowTest, EveryTextFitsThePlaceOfItsGermanOne) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const OwnFolders folders;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // A user whose language is English, whatever the caller's own settings are.

@@ -22,8 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -72,10 +72,10 @@ TEST(MarkColour, StandsOutFromEveryFillAndWhiteAndIsNoneOfThem) {
 class FindingTest : public testing::Test {
 protected:
     void SetUp() override {
-        // The kept progress goes to a directory of the tests' own, empty at each start.
-        QStandardPaths::setTestModeEnabled(true);
-        progressPath = ProgressFile::defaultPath();
+        // The test's main gives each test process data and configuration directories of its
+        // own; a test of this class starts with no progress in them.
         QDir(QFileInfo(progressPath).absolutePath()).removeRecursively();
+        QDir(QFileInfo(oldProgressPath).absolutePath()).removeRecursively();
         form = showMainWindow();
         ASSERT_NE(form, nullptr);
     }
@@ -83,6 +83,13 @@ protected:
     void TearDown() override {
         form.reset();
         QDir(QFileInfo(progressPath).absolutePath()).removeRecursively();
+        QDir(QFileInfo(oldProgressPath).absolutePath()).removeRecursively();
+    }
+
+    // Where the learner's data and settings go, as the desktop names them.
+    static QString underEnvironment(const char* variable) {
+        return QFile::decodeName(qgetenv(variable)) + QLatin1Char('/') +
+               QCoreApplication::applicationName() + QStringLiteral("/gefundene-gruppen.txt");
     }
 
     int cellSize() const { return expectedCellSize(form->Height()); }
@@ -155,7 +162,9 @@ protected:
         item->trigger();
     }
 
-    QString progressPath;
+    const QString progressPath = underEnvironment("XDG_DATA_HOME");
+    // Where earlier versions kept it.
+    const QString oldProgressPath = underEnvironment("XDG_CONFIG_HOME");
     std::unique_ptr<TForm10> form;
 };
 
@@ -432,6 +441,62 @@ TEST_F(FindingTest, DamagedProgressIsSetAsideAndToldOnce) {
     const QStringList kept = QDir(QFileInfo(progressPath).absolutePath()).entryList(QDir::Files);
     EXPECT_EQ(kept.size(), 2) << kept.join(u' ').toStdString();
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u);
+}
+
+// The progress of an earlier version is found in its old place and moved to the new one.
+TEST_F(FindingTest, ProgressInTheOldPlaceIsMovedAndCounts) {
+    QDir().mkpath(QFileInfo(oldProgressPath).absolutePath());
+    QFile old(oldProgressPath);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("magisches-quadrat gefundene Gruppen 1\n2 3 13 16\n");
+    old.close();
+
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · schon gefunden, 1 von 86");
+    EXPECT_FALSE(QFile::exists(oldProgressPath));
+    EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u);
+}
+
+// A file from a newer version: its groups count, the learner is told once, and what is found
+// now is never written over it.
+TEST_F(FindingTest, ANewerVersionsProgressIsToldOnceAndKept) {
+    const QByteArray newer = "magisches-quadrat gefundene Gruppen 2\r\nneu 1\r\n2 3 13 16\r\n";
+    QDir().mkpath(QFileInfo(progressPath).absolutePath());
+    QFile file(progressPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(newer);
+    file.close();
+
+    BoxAnswerer notices(NoticeBoxName, QMessageBox::Ok);
+    for (int number : {16, 3, 2, 13, 1, 4, 13, 16})
+        clickNumber(number);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.texts.isEmpty(); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_EQ(notices.texts[0], QString::fromUtf8(texts::finding::NewerNotice));
+    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), newer);
+}
+
+// While another window holds the lock, a group found counts at once and is written as soon
+// as the lock is free.
+TEST_F(FindingTest, AGroupFoundWhileTheLockIsHeldIsWrittenLater) {
+    QDir().mkpath(QFileInfo(progressPath).absolutePath());
+    QLockFile other(progressPath + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.lock());
+    for (int number : {16, 3, 2, 13})
+        clickNumber(number);
+    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    for (int number : {1, 4, 13, 16})
+        clickNumber(number);
+    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86");
+    EXPECT_FALSE(QFile::exists(progressPath));
+
+    other.unlock();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ProgressFile(progressPath).load().found.count() == 2; }, 10000));
 }
 
 TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {

@@ -6,6 +6,7 @@
 #include "bitmappaintbox.h"
 #include "gridlines.h"
 #include "mainwindow.h"
+#include "ownfolders.h"
 #include "squareview.h"
 #include "tform10.h"
 
@@ -126,6 +127,7 @@ TEST_F(ScaledWindow, EngravingIsSmoothed) {
 
 // The scale a desktop would set, fixed for this test whatever the caller's environment.
 int main(int argc, char** argv) {
+    const OwnFolders folders;
     qputenv("QT_SCALE_FACTOR", MQ_SCALE_FACTOR);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

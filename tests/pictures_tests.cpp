@@ -296,8 +296,9 @@ TEST(TImage, ADamagedBodyFailsOnceAndThenShowsNothing) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_TRUE(first[0].text.startsWith(QStringLiteral("Ein JPEG-Bild")))
         << first[0].text.toStdString();
-    // Waits the few seconds that answerErrorBoxes gives a box to come: none may.
-    EXPECT_EQ(answerErrorBoxes(paintThrice).size(), 0u) << "the failure was told again";
+    // A box is queued by the paint that fails, so handling the events queued by then shows it.
+    EXPECT_EQ(answerErrorBoxes(paintThrice, {}, FirstBox::NotAwaited).size(), 0u)
+        << "the failure was told again";
 
     const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(240, 248));

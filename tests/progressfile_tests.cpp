@@ -3,6 +3,7 @@
 
 #include "groups.h"
 #include "progressfile.h"
+#include "progresskeeper.h"
 #include "texts.h"
 
 #include <QDir>
@@ -10,13 +11,17 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <exception>
+#include <linux/capability.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -57,17 +62,49 @@ using Action = std::function<void()>;
 struct Failure {
     std::string sentence = "no error";
     QString detail;
+    // Reported as another window's lock, which a later try may get.
+    bool busy = false;
 };
 
 // What the action reported through EProgressError.
 Failure failureOf(const Action& action) {
     try {
         action();
+    } catch (const EProgressBusy& error) {
+        return {error.what(), error.detail(), true};
     } catch (const EProgressError& error) {
         return {error.what(), error.detail()};
     }
     return {};
 }
+
+// While it lives, the calling thread checks file permissions as any user's would, root's too:
+// it gives up the capabilities to override them, from its effective set only, so that they come
+// back afterwards. The raw system calls, as libcap is not needed for two bits.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            ADD_FAILURE() << "capget failed";
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+        EXPECT_TRUE(active_) << "capset failed";
+    }
+    ~WithoutPermissionOverride() {
+        if (active_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
 
 // Every progress file lives in a directory of its own that the test removes; the file's own
 // directory does not exist yet, as before the first find on a new account.
@@ -145,6 +182,10 @@ TEST_F(Progress, ReadsAnyValidFileAsWritten) {
         {"numbers in any order", Header + "16 13 4 1\n15 1 16 2\n",
          foundOf({indexOf({1, 4, 13, 16}), indexOf({1, 2, 15, 16})})},
         {"a group twice", Header + "7 8 9 10\n10 9 8 7\n", foundOf({indexOf({7, 8, 9, 10})})},
+        {"Windows line ends", "magisches-quadrat gefundene Gruppen 1\r\n1 2 15 16\r\n",
+         foundOf({indexOf({1, 2, 15, 16})})},
+        {"some lines with Windows line ends", Header + "1 2 15 16\r\n7 8 9 10\n",
+         foundOf({indexOf({1, 2, 15, 16}), indexOf({7, 8, 9, 10})})},
     };
     for (const Case& c : cases) {
         put(path, c.text);
@@ -166,7 +207,13 @@ TEST_F(Progress, DamagedFileIsSetAsideWhole) {
     const std::vector<Case> cases = {
         {"empty", ""},
         {"no first line", "1 2 15 16\n"},
-        {"another format", "magisches-quadrat gefundene Gruppen 2\n1 2 15 16\n"},
+        {"another program's file", "magisches-quadrat gefundene Zahlen 1\n1 2 15 16\n"},
+        {"a version before the first", "magisches-quadrat gefundene Gruppen 0\n1 2 15 16\n"},
+        {"a version with a leading zero", "magisches-quadrat gefundene Gruppen 01\n"},
+        {"a version that is no number", "magisches-quadrat gefundene Gruppen 2a\n"},
+        {"a newer version cut off", "magisches-quadrat gefundene Gruppen 2\n1 2 15 16"},
+        {"a carriage return inside a line", Header + "1 2\r15 16\n"},
+        {"carriage returns without newlines", "magisches-quadrat gefundene Gruppen 1\r1 2 15 16\r"},
         {"cut off in the first line", "magisches-quadrat gefund"},
         {"cut off in a group", Header + "1 2 15"},
         {"last line without its newline", Header + "1 2 15 16"},
@@ -181,7 +228,6 @@ TEST_F(Progress, DamagedFileIsSetAsideWhole) {
         {"two spaces", Header + "1  2 15 16\n"},
         {"a trailing space", Header + "1 2 15 16 \n"},
         {"an empty line", Header + "\n1 2 15 16\n"},
-        {"Windows line ends", "magisches-quadrat gefundene Gruppen 1\r\n1 2 15 16\r\n"},
         {"a zero byte", Header + QByteArray("1 2 15 16\0\n", 11)},
         {"far too large", tooLarge},
     };
@@ -223,8 +269,7 @@ TEST_F(Progress, AFileThatCannotBeOpenedIsSetAside) {
 }
 
 TEST_F(Progress, AFileWithoutReadPermissionIsSetAside) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
+    const WithoutPermissionOverride asAnyUser;
     put(path, Header + "1 2 15 16\n");
     QFile::setPermissions(path, QFileDevice::Permissions{});
     const ProgressFile::Loaded loaded = ProgressFile(path).load();
@@ -257,7 +302,8 @@ TEST_F(Progress, TwoThreadsAddingAtOnceLoseNoGroup) {
     std::exception_ptr failures[2];
     const auto addEvery = [&](int parity) {
         try {
-            ProgressFile progress(path);
+            // Not windows: each waits for the other as long as that one takes.
+            ProgressFile progress(path, {}, 30s);
             for (int group = parity; group < GroupCount; group += 2)
                 progress.add(group);
         } catch (...) {
@@ -299,7 +345,7 @@ TEST_F(Progress, ALockLeftByAnEndedProgramIsTakenOver) {
     ASSERT_TRUE(QFileInfo::exists(path + ".lock"));
 
     // Far shorter than the age at which a lock counts as stale: the ended owner is what counts.
-    ProgressFile progress(path, 500ms);
+    ProgressFile progress(path, {}, 500ms);
     EXPECT_EQ(progress.add(1).found, foundOf({0, 1}));
 }
 
@@ -307,12 +353,13 @@ TEST_F(Progress, ALockHeldByAnotherWindowIsReportedAndChangesNothing) {
     ProgressFile(path).add(0);
     QLockFile other(path + ".lock");
     ASSERT_TRUE(other.lock());
-    ProgressFile progress(path, 100ms);
+    ProgressFile progress(path, {}, 100ms);
 
     for (const auto& [what, action] : std::vector<std::pair<const char*, Action>>{
              {"add", [&] { progress.add(1); }}, {"clear", [&] { progress.clear(); }}}) {
         const Failure failure = failureOf(action);
         EXPECT_EQ(failure.sentence, texts::finding::ProgressLocked) << what;
+        EXPECT_TRUE(failure.busy) << what;
         EXPECT_TRUE(failure.detail.contains(path + ".lock")) << failure.detail.toStdString();
     }
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
@@ -358,8 +405,7 @@ TEST_F(Progress, ADirectoryThatCannotBeMadeIsReported) {
 }
 
 TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only directory";
+    const WithoutPermissionOverride asAnyUser;
     ProgressFile progress(path);
     progress.add(0);
     const QString directory = QFileInfo(path).absolutePath();
@@ -370,4 +416,285 @@ TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
     QFile::setPermissions(directory,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+}
+
+// A file that a newer version wrote: the groups this version understands count, and neither
+// reading, adding nor clearing changes the file.
+TEST_F(Progress, ANewerVersionsFileIsReadAndNeverChanged) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        FoundGroups found;
+    };
+    const std::vector<Case> cases = {
+        {"the next version", "magisches-quadrat gefundene Gruppen 2\n1 2 15 16\n",
+         foundOf({indexOf({1, 2, 15, 16})})},
+        {"lines of its own between the groups",
+         "magisches-quadrat gefundene Gruppen 2\nzuletzt 2031-05-01\n7 8 9 10\n1 2 15 16 rot\n"
+         "\n16 13 4 1\n",
+         foundOf({indexOf({7, 8, 9, 10}), indexOf({1, 4, 13, 16})})},
+        {"a far later version from Windows",
+         "magisches-quadrat gefundene Gruppen 12\r\n7 8 9 10\r\n",
+         foundOf({indexOf({7, 8, 9, 10})})},
+        {"no group this version knows", "magisches-quadrat gefundene Gruppen 3\n1 2 3 4 5 6\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseDir;
+        const QString casePath = caseDir.filePath(QStringLiteral("gefundene-gruppen.txt"));
+        put(casePath, c.text);
+        ProgressFile progress(casePath);
+
+        const ProgressFile::Loaded loaded = progress.load();
+        EXPECT_EQ(loaded.found, c.found);
+        EXPECT_TRUE(loaded.newer);
+        EXPECT_TRUE(loaded.setAsidePath.isEmpty());
+
+        const int fresh = indexOf({2, 3, 13, 16});
+        const ProgressFile::Added added = progress.add(fresh);
+        EXPECT_TRUE(added.newer);
+        EXPECT_TRUE(added.isNew);
+        EXPECT_EQ(added.found, c.found | foundOf({fresh}));
+
+        const Failure cleared = failureOf([&] { progress.clear(); });
+        EXPECT_EQ(cleared.sentence, texts::finding::ProgressNotCleared);
+        EXPECT_TRUE(cleared.detail.contains(casePath)) << cleared.detail.toStdString();
+
+        EXPECT_EQ(contents(casePath), c.text);
+        EXPECT_EQ(QDir(caseDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("gefundene-gruppen.txt")});
+    }
+}
+
+// Earlier versions kept the file in the configuration directory: a load or a change moves its
+// groups here, together with any found here already, and only then removes it.
+class OldPlace : public Progress {
+protected:
+    QString oldPath =
+        dir.filePath(QStringLiteral("config/magisches-quadrat/gefundene-gruppen.txt"));
+
+    QStringList oldDirectory() const {
+        return QDir(QFileInfo(oldPath).absolutePath())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(OldPlace, ItsGroupsAreMovedHereOnceAndMergedWithThese) {
+    const int a = indexOf({1, 2, 15, 16});
+    const int b = indexOf({1, 4, 13, 16});
+    const int c = indexOf({7, 8, 9, 10});
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> here;
+        QByteArray old;
+        std::function<FoundGroups(ProgressFile&)> act;
+        FoundGroups found;
+    };
+    const auto load = [](ProgressFile& progress) { return progress.load().found; };
+    const auto addC = [c](ProgressFile& progress) { return progress.add(c).found; };
+    const std::vector<Case> cases = {
+        {"only the old file, loaded", std::nullopt, Header + "1 2 15 16\n", load, foundOf({a})},
+        {"both, loaded", Header + "1 4 13 16\n", Header + "1 2 15 16\n", load, foundOf({a, b})},
+        {"the same group in both", Header + "1 2 15 16\n", Header + "1 2 15 16\n", load,
+         foundOf({a})},
+        {"an old file from Windows", std::nullopt,
+         "magisches-quadrat gefundene Gruppen 1\r\n1 2 15 16\r\n", load, foundOf({a})},
+        {"only the old file, a group added", std::nullopt, Header + "1 2 15 16\n", addC,
+         foundOf({a, c})},
+        {"both, a group added", Header + "1 4 13 16\n", Header + "1 2 15 16\n", addC,
+         foundOf({a, b, c})},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        if (k.here)
+            put(path, *k.here);
+        put(oldPath, k.old);
+        ProgressFile progress(path, oldPath);
+        EXPECT_EQ(k.act(progress), k.found);
+
+        EXPECT_EQ(ProgressFile(path).load().found, k.found) << "here alone holds every group";
+        EXPECT_FALSE(QFileInfo::exists(oldPath));
+        EXPECT_EQ(oldDirectory(), QStringList{});
+        EXPECT_EQ(others(), QStringList{});
+        // Once moved, nothing is moved again.
+        EXPECT_EQ(ProgressFile(path, oldPath).load().found, k.found);
+    }
+}
+
+TEST_F(OldPlace, ADamagedOldFileIsSetAsideWhereItIs) {
+    put(path, Header + "1 2 15 16\n");
+    put(oldPath, "damaged\n");
+    const ProgressFile::Loaded loaded = ProgressFile(path, oldPath).load();
+    EXPECT_EQ(loaded.found, foundOf({indexOf({1, 2, 15, 16})}));
+    EXPECT_TRUE(loaded.setAsidePath.startsWith(oldPath + ".beschaedigt-"))
+        << loaded.setAsidePath.toStdString();
+    EXPECT_EQ(contents(loaded.setAsidePath), "damaged\n");
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+    EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+}
+
+// Where a newer version's file is in either place, neither is changed: the newer version may
+// not have taken the old file's groups yet.
+TEST_F(OldPlace, NothingMovesBesideANewerVersionsFile) {
+    const QByteArray newer = "magisches-quadrat gefundene Gruppen 2\n1 4 13 16\n";
+    const QByteArray current = Header + "1 2 15 16\n";
+    for (const auto& [what, here, old] :
+         std::vector<std::tuple<const char*, QByteArray, QByteArray>>{
+             {"newer here", newer, current}, {"newer in the old place", current, newer}}) {
+        SCOPED_TRACE(what);
+        put(path, here);
+        put(oldPath, old);
+        ProgressFile progress(path, oldPath);
+        const ProgressFile::Loaded loaded = progress.load();
+        EXPECT_TRUE(loaded.newer);
+        EXPECT_EQ(loaded.found, foundOf({indexOf({1, 2, 15, 16}), indexOf({1, 4, 13, 16})}));
+        EXPECT_TRUE(progress.add(indexOf({7, 8, 9, 10})).newer);
+        EXPECT_EQ(contents(path), here);
+        EXPECT_EQ(contents(oldPath), old);
+    }
+}
+
+TEST_F(OldPlace, WhereNothingCanBeWrittenHereTheOldFileStays) {
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    put(blocker, "a file where the directory should be\n");
+    put(oldPath, Header + "1 2 15 16\n");
+    ProgressFile progress(blocker + QStringLiteral("/gefundene-gruppen.txt"), oldPath);
+
+    const ProgressFile::Loaded loaded = progress.load();
+    EXPECT_EQ(loaded.found, foundOf({indexOf({1, 2, 15, 16})}));
+    EXPECT_FALSE(loaded.waiting);
+    EXPECT_EQ(failureOf([&] { progress.add(0); }).sentence, texts::finding::ProgressNotSaved);
+    EXPECT_EQ(contents(oldPath), Header + "1 2 15 16\n");
+}
+
+TEST_F(OldPlace, ClearForgetsBothPlaces) {
+    put(path, Header + "1 4 13 16\n");
+    put(oldPath, Header + "1 2 15 16\n");
+    ProgressFile(path, oldPath).clear();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+    EXPECT_TRUE(ProgressFile(path, oldPath).load().found.none());
+}
+
+// While another window holds the lock, a load reads both places without it and leaves the
+// move for later; nothing is changed meanwhile.
+TEST_F(OldPlace, ABusyLockPutsTheMoveOff) {
+    put(path, Header + "1 4 13 16\n");
+    put(oldPath, Header + "1 2 15 16\n");
+    const FoundGroups both = foundOf({indexOf({1, 2, 15, 16}), indexOf({1, 4, 13, 16})});
+    ProgressFile progress(path, oldPath, 0ms);
+    {
+        QLockFile other(path + ".lock");
+        ASSERT_TRUE(other.lock());
+        const ProgressFile::Loaded loaded = progress.load();
+        EXPECT_TRUE(loaded.waiting);
+        EXPECT_EQ(loaded.found, both);
+        EXPECT_EQ(contents(oldPath), Header + "1 2 15 16\n");
+        EXPECT_EQ(contents(path), Header + "1 4 13 16\n");
+    }
+    const ProgressFile::Loaded later = progress.load();
+    EXPECT_FALSE(later.waiting);
+    EXPECT_EQ(later.found, both);
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+}
+
+// A window's keeper: while another window holds the lock, what the learner finds counts at
+// once, and is written from the event loop once the lock is free.
+class Keeper : public OldPlace {
+protected:
+    // The lock as another window holds it, until released.
+    std::optional<QLockFile> other{std::in_place, path + ".lock"};
+
+    void holdLock() {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(other->lock());
+    }
+
+    ProgressKeeper keeper{ProgressFile(path, oldPath), nullptr};
+};
+
+TEST_F(Keeper, GroupsFoundWhileTheLockIsBusyAreWrittenOnceItIsFree) {
+    put(oldPath, Header + "1 2 15 16\n");
+    holdLock();
+    EXPECT_EQ(keeper.load(), foundOf({indexOf({1, 2, 15, 16})}));
+    EXPECT_TRUE(keeper.isWaiting());
+
+    const int b = indexOf({1, 4, 13, 16});
+    const int c = indexOf({7, 8, 9, 10});
+    keeper.record(b);
+    keeper.record(c);
+    EXPECT_EQ(keeper.found(), foundOf({indexOf({1, 2, 15, 16}), b, c}));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    // The window holding the lock adds a group of its own before it lets go.
+    const int d = indexOf({2, 3, 13, 16});
+    put(path, Header + "2 3 13 16\n");
+    QSignalSpy grown(&keeper, &ProgressKeeper::foundChanged);
+    other->unlock();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keeper.isWaiting(); }, 10000));
+    const FoundGroups all = foundOf({indexOf({1, 2, 15, 16}), b, c, d});
+    EXPECT_EQ(keeper.found(), all);
+    EXPECT_EQ(grown.count(), 1);
+    EXPECT_EQ(ProgressFile(path).load().found, all);
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+}
+
+TEST_F(Keeper, AClearWhileTheLockIsBusyHappensBeforeTheGroupsFoundAfterIt) {
+    put(path, Header + "1 2 15 16\n");
+    keeper.load();
+    holdLock();
+    EXPECT_TRUE(keeper.clear());
+    EXPECT_TRUE(keeper.found().none());
+    const int b = indexOf({1, 4, 13, 16});
+    keeper.record(b);
+    EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
+    other->unlock();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keeper.isWaiting(); }, 10000));
+    EXPECT_EQ(contents(path), Header + "1 4 13 16\n");
+    EXPECT_EQ(keeper.found(), foundOf({b}));
+}
+
+// Groups still waiting when the window closes are written on the way out.
+TEST_F(Keeper, WaitingGroupsAreWrittenWhenTheWindowCloses) {
+    holdLock();
+    {
+        ProgressKeeper closing(ProgressFile(path), nullptr);
+        closing.load();
+        closing.record(3);
+        EXPECT_TRUE(closing.isWaiting());
+        other->unlock();
+    }
+    EXPECT_EQ(ProgressFile(path).load().found, foundOf({3}));
+}
+
+TEST_F(Keeper, ANewerVersionIsToldOnceAndItsFileKept) {
+    const QByteArray newer = "magisches-quadrat gefundene Gruppen 2\n1 2 15 16\n";
+    put(path, newer);
+    QSignalSpy told(&keeper, &ProgressKeeper::newerVersion);
+    keeper.load();
+    keeper.record(indexOf({1, 4, 13, 16}));
+    keeper.record(indexOf({7, 8, 9, 10}));
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(keeper.found().count(), 3u);
+    EXPECT_FALSE(keeper.isWaiting());
+    EXPECT_EQ(contents(path), newer);
+}
+
+// A file that cannot be saved is said once, and every group found still counts.
+TEST_F(Keeper, FailuresAreSaidWithoutLosingTheGroups) {
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    put(blocker, "a file where the directory should be\n");
+    ProgressKeeper blocked(ProgressFile(blocker + QStringLiteral("/gefundene-gruppen.txt")),
+                           nullptr);
+    std::vector<std::string> said;
+    QObject::connect(&blocked, &ProgressKeeper::failed,
+                     [&](const EProgressError& error) { said.emplace_back(error.what()); });
+    blocked.load();
+    for (int group : {0, 1, 2})
+        blocked.record(group);
+    EXPECT_EQ(said, std::vector<std::string>{texts::finding::ProgressNotSaved});
+    EXPECT_EQ(blocked.found(), foundOf({0, 1, 2}));
+    EXPECT_FALSE(blocked.isWaiting());
 }

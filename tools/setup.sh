@@ -56,8 +56,11 @@ if ((${#missing[@]})); then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-# Every core of this machine, unless the caller chose otherwise.
+# Every core of this machine, unless the caller chose otherwise, for the build and for the tests:
+# each test has folders of its own, and those that need the whole machine run alone
+# (RUN_SERIAL).
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # The tests, as CI runs them, take a compiler warning in the release build for a failure; a
 # build only to run the program does not, so that a newer compiler's new warning cannot keep it

@@ -341,5 +341,9 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <source>Der gespeicherte Fortschritt ist beschädigt und kann nicht beiseitegelegt werden.</source>
         <translation>The saved progress is damaged and cannot be set aside.</translation>
     </message>
+    <message>
+        <source>Der gespeicherte Fortschritt stammt von einer neueren Version des Programms. Die Gruppen darin zählen; was jetzt gefunden wird, gilt nur bis zum Schließen des Fensters, damit die Datei unverändert bleibt.</source>
+        <translation>The saved progress comes from a newer version of the program. The groups in it count; what is found now lasts only until the window is closed, so that the file stays unchanged.</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,10 @@ inline constexpr char RestartQuestion[] =
 inline constexpr char DamagedNotice[] = QT_TRANSLATE_NOOP(
     "texts", "Der gespeicherte Fortschritt war beschädigt und wurde als „%1“ beiseitegelegt. "
              "Das Finden beginnt neu.");
+inline constexpr char NewerNotice[] = QT_TRANSLATE_NOOP(
+    "texts", "Der gespeicherte Fortschritt stammt von einer neueren Version des Programms. Die "
+             "Gruppen darin zählen; was jetzt gefunden wird, gilt nur bis zum Schließen des "
+             "Fensters, damit die Datei unverändert bleibt.");
 inline constexpr char ProgressLocked[] = QT_TRANSLATE_NOOP(
     "texts", "Der gespeicherte Fortschritt ist von einem anderen Fenster gesperrt.");
 inline constexpr char ProgressNotSaved[] =

@@ -340,12 +340,8 @@ void TForm10::RestartC(TObject*) {
     if (!askYesNo(this, texts::translated(texts::finding::RestartQuestion)))
         return;
     loadProgress();
-    try {
-        progress_->clear();
-    } catch (const EProgressError& error) {
-        showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
+    if (!progress_->clear())
         return;
-    }
     found_.reset();
     marking_.clear();
     judgement_.reset();
@@ -372,17 +368,20 @@ std::optional<int> TForm10::reviewedGroup() const {
 void TForm10::loadProgress() {
     if (progress_)
         return;
-    progress_.emplace(ProgressFile::defaultPath());
-    try {
-        const ProgressFile::Loaded loaded = progress_->load();
-        found_ = loaded.found;
-        if (!loaded.setAsidePath.isEmpty())
-            showNotice(this,
-                       texts::translated(texts::finding::DamagedNotice).arg(loaded.setAsidePath));
-    } catch (const EProgressError& error) {
-        // The learner goes on with no groups found; this window keeps what it finds.
+    progress_ = new ProgressKeeper(
+        ProgressFile(ProgressFile::defaultPath(), ProgressFile::oldDefaultPath()), this);
+    // Groups another window found count as well.
+    connect(progress_, &ProgressKeeper::foundChanged, this,
+            [this] { found_ = progress_->found(); });
+    connect(progress_, &ProgressKeeper::setAside, this, [this](const QString& path) {
+        showNotice(this, texts::translated(texts::finding::DamagedNotice).arg(path));
+    });
+    connect(progress_, &ProgressKeeper::newerVersion, this,
+            [this] { showNotice(this, texts::translated(texts::finding::NewerNotice)); });
+    connect(progress_, &ProgressKeeper::failed, this, [this](const EProgressError& error) {
         showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
-    }
+    });
+    found_ = progress_->load();
 }
 
 void TForm10::toggleNumber(std::uint8_t number) {
@@ -402,19 +401,9 @@ void TForm10::toggleNumber(std::uint8_t number) {
 }
 
 void TForm10::recordGroup(int group) {
-    found_.set(static_cast<std::size_t>(group));
-    try {
-        const ProgressFile::Added added = progress_->add(group);
-        // Groups another window found meanwhile count as well.
-        found_ |= added.found;
-        if (!added.setAsidePath.isEmpty())
-            showNotice(this,
-                       texts::translated(texts::finding::DamagedNotice).arg(added.setAsidePath));
-    } catch (const EProgressError& error) {
-        // The group stays found in this window; the learner hears of the failure once.
-        if (!std::exchange(notSavedTold_, true))
-            showNotice(this, errorBoxText(texts::translated(error.what()), error.detail()));
-    }
+    // The group counts at once, even while the file waits for another window.
+    progress_->record(group);
+    found_ = progress_->found();
 }
 
 void TForm10::moveFocusCell(int columns, int rows) {

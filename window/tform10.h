@@ -5,7 +5,7 @@
 
 #include "groups.h"
 #include "handlers.h"
-#include "progressfile.h"
+#include "progresskeeper.h"
 #include "squareview.h"
 #include "tform.h"
 #include "timage.h"
@@ -105,11 +105,9 @@ private:
     std::optional<Judgement> judgement_;
     std::optional<Review> review_;
     view::CellPosition focusCell_;
-    // Read at the learner's first mark or menu; until then nothing is known of it.
-    std::optional<ProgressFile> progress_;
+    // Made at the learner's first mark or menu; until then nothing is known of the progress.
+    ProgressKeeper* progress_ = nullptr;
     FoundGroups found_;
-    // A file that cannot be written is told of once.
-    bool notSavedTold_ = false;
     QAction* NextGroupItem = nullptr;
     QAction* PreviousGroupItem = nullptr;
     QAction* EndReviewItem = nullptr;

@@ -71,7 +71,8 @@ done
 # The program with a home of its own, where it keeps the groups found between its starts.
 mkdir -p "$work/home"
 start_program() {
-    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config" \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" </dev/null >>"$work/program.log" 2>&1 &
     program_pid=$!
     window=$(find_window) || { echo "FAIL: no window named \"$program_title\"" >&2; exit 1; }

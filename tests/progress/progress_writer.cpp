@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: progress_writer PATH FIRST LAST | PATH --die-locked\n");
         return 2;
     }
-    ProgressFile progress(QString::fromLocal8Bit(argv[1]));
+    // Not a window: it may wait for the other writer as long as that one takes.
+    ProgressFile progress(QString::fromLocal8Bit(argv[1]), {}, std::chrono::seconds(30));
     const int first = std::atoi(argv[2]);
     const int last = std::atoi(argv[3]);
     try {

@@ -23,14 +23,19 @@ struct SeenErrorBox {
     bool okOnly;
 };
 
+// Whether a box is waited for before the events that the cause queued are handled: for a box
+// that is expected, or not at all, to show that none comes.
+enum class FirstBox { Awaited, NotAwaited };
+
 // Runs the cause and answers every handler error box that follows with OK, noting what each
 // showed; beforeOk runs while a box is open. Waits until the first box has been answered, for
-// at most 5 seconds, then handles the events queued by then, again and again until a round of
-// them brings no further box, so that every box the cause brought about has been answered too:
-// no fixed wait decides how many were seen. A box runs its own event loop, so the boxes are
-// looked for from a timer.
+// at most 5 seconds unless told not to wait, then handles the events queued by then, again and
+// again until a round of them brings no further box, so that every box the cause brought about
+// has been answered too: no fixed wait decides how many were seen. A box runs its own event
+// loop, so the boxes are looked for from a timer.
 inline std::vector<SeenErrorBox> answerErrorBoxes(const std::function<void()>& cause,
-                                                  const std::function<void()>& beforeOk = {}) {
+                                                  const std::function<void()>& beforeOk = {},
+                                                  FirstBox first = FirstBox::Awaited) {
     std::vector<SeenErrorBox> seen;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
@@ -50,7 +55,7 @@ inline std::vector<SeenErrorBox> answerErrorBoxes(const std::function<void()>& c
     });
     answerer.start(10);
     cause();
-    if (QTest::qWaitFor([&] { return !seen.empty(); }, 5000)) {
+    if (first == FirstBox::NotAwaited || QTest::qWaitFor([&] { return !seen.empty(); }, 5000)) {
         std::size_t before = 0;
         do {
             before = seen.size();

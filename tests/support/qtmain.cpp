@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ownfolders.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // GUI tests run without a display: Qt's offscreen platform unless the caller chose another.
 int main(int argc, char** argv) {
+    const OwnFolders folders;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
