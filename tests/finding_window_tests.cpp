@@ -8,6 +8,7 @@
 #include "bitmappaintbox.h"
 #include "groups.h"
 #include "mainwindow.h"
+#include "menukeys.h"
 #include "messageboxes.h"
 #include "patterns.h"
 #include "progressfile.h"
@@ -450,6 +451,28 @@ TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
         EXPECT_TRUE(form->shownMarking().empty()) << "opening the menu marks nothing";
         form->PM1->hide();
     }
+}
+
+// Each item has its own access key, and a key pressed in the open menu chooses its item; a
+// screen reader hears the item's text without the & that marks the key.
+TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {
+    expectOwnAccessKeys(*form->PM1);
+    form->PM1->Popup(*form->PB4, 10, 10);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->PM1);
+    ASSERT_NE(menu, nullptr);
+    for (const char* caption :
+         {texts::finding::ShowFound, texts::finding::ShowAll, texts::finding::NextGroup,
+          texts::finding::PreviousGroup, texts::finding::EndReview, texts::finding::Restart}) {
+        const QString heard = QString::fromUtf8(caption).remove(u'&');
+        bool found = false;
+        for (int i = 0; i < menu->childCount(); ++i)
+            found = found || menu->child(i)->text(QAccessible::Name) == heard;
+        EXPECT_TRUE(found) << "a screen reader does not hear " << heard.toStdString();
+    }
+    const QKeySequence showAll = QKeySequence::mnemonic(QString::fromUtf8(texts::finding::ShowAll));
+    QTest::keyClick(form->PM1, showAll[0].key());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->reviewedGroup().has_value(); }, 5000));
+    EXPECT_FALSE(form->PM1->isVisible());
 }
 
 // All 86 in their fixed order, each on the current arrangement with its place and whether it
