@@ -3,6 +3,7 @@
 
 #include "messageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -141,6 +142,8 @@ void enqueue(QueuedBox box) {
 bool askYesNo(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("messageboxes", "&Ja"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("messageboxes", "&Nein"));
     box.setDefaultButton(QMessageBox::No);
     box.setObjectName(QuestionBoxName);
     return box.exec() == QMessageBox::Yes;

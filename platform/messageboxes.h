@@ -12,7 +12,8 @@
 // display name.
 
 // Asks a question with Yes and No, No the default; true when the user answered Yes. Waits for
-// the answer.
+// the answer. The buttons carry the program's own texts, so they speak the window's language
+// even where the system has no translation of Qt's.
 bool askYesNo(QWidget* parent, const QString& question);
 
 // The two kinds of box that wait in one queue: a notice, with an information icon, and an error,

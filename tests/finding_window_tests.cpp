@@ -400,6 +400,7 @@ public:
                 if (box == nullptr || !box->isVisible() || box->objectName() != name)
                     continue;
                 texts.push_back(box->text());
+                buttons.push_back(box->button(answer)->text());
                 QTest::mouseClick(box->button(answer), Qt::LeftButton);
             }
         });
@@ -407,6 +408,8 @@ public:
     }
 
     QStringList texts;
+    // The text of the button that answered each box.
+    QStringList buttons;
 
 private:
     QTimer timer_;
@@ -545,7 +548,11 @@ TEST_F(FindingTest, StepItemsAreOfferedOnlyWhileReviewing) {
     form->PM1->hide();
 }
 
+// The question is asked in the window's language, buttons too: they are the program's own
+// "&Ja" and "&Nein", even with no translation of Qt's own texts, which would say "&Yes".
 TEST_F(FindingTest, StartingAgainAsksFirst) {
+    ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"))
+        << "a translation of Qt's own texts is loaded";
     for (int number : {16, 3, 2, 13})
         clickNumber(number);
     {
@@ -553,6 +560,7 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         choose(texts::finding::Restart);
         ASSERT_EQ(questions.texts.size(), 1);
         EXPECT_EQ(questions.texts[0], QString::fromUtf8(texts::finding::RestartQuestion));
+        EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Nein")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u) << "No keeps the progress";
     expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
@@ -560,6 +568,7 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         BoxAnswerer questions(QuestionBoxName, QMessageBox::Yes);
         choose(texts::finding::Restart);
         ASSERT_EQ(questions.texts.size(), 1);
+        EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Ja")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 0u);
     expectShows({}, "");

@@ -147,6 +147,17 @@ Technical detail: %2</translation>
     </message>
 </context>
 <context>
+    <name>messageboxes</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>patterns</name>
     <message>
         <source>vier Spalten</source>
