@@ -5,6 +5,7 @@
 #include "errorboxes.h"
 #include "handlers.h"
 #include "keyboardsearch.h"
+#include "messageboxes.h"
 #include "screenfit.h"
 #include "tapplication.h"
 #include "tbitmap.h"
@@ -722,29 +723,137 @@ TEST(HandlerErrors, AFloodOfDifferentErrorsShowsOnlyTheFirstFew) {
         EXPECT_TRUE(seen[i].text.endsWith(QStringLiteral("Fehler %1").arg(i))) << i;
 }
 
-// A box that cannot be shown (it throws) neither stops the boxes waiting behind it nor mutes
-// the errors after it.
-TEST(HandlerErrors, ABoxThatThrowsLeavesTheOthersToShow) {
-    std::vector<QString> tried;
-    setErrorBoxPresenter([&](const QString& message) {
-        tried.push_back(message);
+// ---------------------------------------------------------------------------------------------
+// Notices and error boxes in one queue
+
+// Puts a notice over the window or an error box in the queue.
+void queueBox(QWidget& window, BoxKind kind, const QString& text) {
+    if (kind == BoxKind::Notice)
+        showNotice(&window, text);
+    else
+        showErrorBox(text);
+}
+
+const QStringList QueuedBoxNames = {QString::fromLatin1(NoticeBoxName),
+                                    QString::fromLatin1(HandlerErrorBoxName)};
+
+// Whatever kind is open, the other kind waits for it and follows, in the order they came; a
+// text of the same kind that is open or waiting already is not shown again. Each kind keeps its
+// icon and its object name, and every box comes only after the event that raised it.
+TEST(MessageBoxQueue, NoticesAndErrorsWaitForTheOpenBoxInTheOrderTheyCame) {
+    struct Queued {
+        BoxKind kind;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        Queued first;
+        std::vector<Queued> whileOpen;
+        std::vector<Queued> shown;
+    };
+    const Case cases[] = {
+        {"an error while a notice is open",
+         {BoxKind::Notice, "Hinweis 1"},
+         {{BoxKind::Error, "Fehler 1"},
+          {BoxKind::Notice, "Hinweis 1"},
+          {BoxKind::Notice, "Hinweis 2"},
+          {BoxKind::Error, "Fehler 1"}},
+         {{BoxKind::Notice, "Hinweis 1"},
+          {BoxKind::Error, "Fehler 1"},
+          {BoxKind::Notice, "Hinweis 2"}}},
+        {"a notice while an error is open",
+         {BoxKind::Error, "Fehler 1"},
+         {{BoxKind::Notice, "Hinweis 1"},
+          {BoxKind::Error, "Fehler 1"},
+          {BoxKind::Error, "Fehler 2"},
+          {BoxKind::Notice, "Hinweis 1"}},
+         {{BoxKind::Error, "Fehler 1"},
+          {BoxKind::Notice, "Hinweis 1"},
+          {BoxKind::Error, "Fehler 2"}}},
+    };
+    QGuiApplication::setApplicationDisplayName("Quembels Test");
+    Window window;
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool raised = false;
+        std::vector<int> openAtOnce;
+        const std::vector<SeenErrorBox> seen = answerBoxes(
+            QueuedBoxNames,
+            [&] {
+                queueBox(window.widget, c.first.kind, QString::fromUtf8(c.first.text));
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a box during the event";
+            },
+            [&] {
+                int open = 0;
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    open += widget->isVisible() && QueuedBoxNames.contains(widget->objectName());
+                openAtOnce.push_back(open);
+                if (std::exchange(raised, true))
+                    return;
+                for (const Queued& queued : c.whileOpen)
+                    queueBox(window.widget, queued.kind, QString::fromUtf8(queued.text));
+            });
+        ASSERT_EQ(seen.size(), c.shown.size());
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const bool notice = c.shown[i].kind == BoxKind::Notice;
+            EXPECT_EQ(seen[i].text, QString::fromUtf8(c.shown[i].text)) << i;
+            EXPECT_EQ(seen[i].name, notice ? NoticeBoxName : HandlerErrorBoxName) << i;
+            EXPECT_EQ(seen[i].icon, notice ? QMessageBox::Information : QMessageBox::Critical) << i;
+            EXPECT_EQ(seen[i].title, "Quembels Test") << i;
+            EXPECT_TRUE(seen[i].okOnly) << i;
+        }
+        EXPECT_EQ(openAtOnce, std::vector<int>(c.shown.size(), 1));
+    }
+}
+
+// A notice waits for the boxes before it; when its window has closed meanwhile, there is no one
+// to tell, and the box after it comes in its place.
+TEST(MessageBoxQueue, ANoticeWhoseWindowHasClosedIsLeftOut) {
+    Window window;
+    window.show();
+    auto closing = std::make_unique<QWidget>();
+    const std::vector<SeenErrorBox> seen = answerBoxes(QueuedBoxNames, [&] {
+        showNotice(closing.get(), QStringLiteral("für ein geschlossenes Fenster"));
+        showNotice(&window.widget, QStringLiteral("für das offene Fenster"));
+        closing.reset();
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("für das offene Fenster"));
+}
+
+// A box that cannot be shown (it throws) neither stops the boxes waiting behind it, of either
+// kind, nor mutes the ones after it.
+TEST(MessageBoxQueue, ABoxThatThrowsLeavesTheOthersToShow) {
+    Window window;
+    window.show();
+    std::vector<std::pair<BoxKind, QString>> tried;
+    setMessageBoxPresenter([&](BoxKind kind, const QString& text) {
+        tried.emplace_back(kind, text);
         throw std::bad_alloc();
     });
     struct Restore {
-        ~Restore() { setErrorBoxPresenter({}); }
+        ~Restore() { setMessageBoxPresenter({}); }
     } restore;
     runGuarded([] { throw std::runtime_error("erster"); });
-    runGuarded([] { throw std::runtime_error("zweiter"); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tried.size() == 2; }, 5000)) << tried.size();
-    EXPECT_TRUE(tried[0].endsWith(QStringLiteral("erster")));
-    EXPECT_TRUE(tried[1].endsWith(QStringLiteral("zweiter")));
+    showNotice(&window.widget, QStringLiteral("zweiter"));
+    runGuarded([] { throw std::runtime_error("dritter"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tried.size() == 3; }, 5000)) << tried.size();
+    EXPECT_EQ(tried[0].first, BoxKind::Error);
+    EXPECT_TRUE(tried[0].second.endsWith(QStringLiteral("erster")));
+    EXPECT_EQ(tried[1], std::make_pair(BoxKind::Notice, QStringLiteral("zweiter")));
+    EXPECT_EQ(tried[2].first, BoxKind::Error);
+    EXPECT_TRUE(tried[2].second.endsWith(QStringLiteral("dritter")));
 
-    setErrorBoxPresenter({});
-    const std::vector<SeenErrorBox> seen =
-        answerErrorBoxes([] { runGuarded([] { throw std::runtime_error("dritter"); }); });
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].text.endsWith(QStringLiteral("dritter")));
-    EXPECT_EQ(tried.size(), 2u);
+    setMessageBoxPresenter({});
+    const std::vector<SeenErrorBox> seen = answerBoxes(QueuedBoxNames, [&] {
+        runGuarded([] { throw std::runtime_error("vierter"); });
+        showNotice(&window.widget, QStringLiteral("fünfter"));
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].text.endsWith(QStringLiteral("vierter")));
+    EXPECT_EQ(seen[1].text, QStringLiteral("fünfter"));
+    EXPECT_EQ(tried.size(), 3u);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,21 +6,26 @@
 // place of its German one, whole.
 
 #include "findtexts.h"
+#include "messageboxes.h"
 #include "ownfolders.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
+#include "support/menukeys.h"
 #include "tbitmap.h"
 #include "texts.h"
 #include "tform10.h"
 #include "translations.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,6 +191,28 @@ TEST_F(EnglishWindowTest, EveryTextIsInEnglish) {
     EXPECT_EQ(square->tableInterface()->cellAt(0, 3)->text(QAccessible::Name),
               QStringLiteral("Row 1, column 4: 13"));
     EXPECT_EQ(english_->LB7->accessibleName(), QStringLiteral("The magic sum of 34 occurs in"));
+}
+
+// The menu's items keep an access key of their own in English, and the question's buttons are
+// the program's own English ones.
+TEST_F(EnglishWindowTest, TheMenuHasItsOwnKeysAndTheQuestionItsOwnButtons) {
+    expectOwnAccessKeys(*english_->PM1);
+
+    QStringList buttons;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() || box->objectName() != QuestionBoxName)
+                continue;
+            buttons << box->button(QMessageBox::Yes)->text()
+                    << box->button(QMessageBox::No)->text();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        }
+    });
+    answerer.start(10);
+    EXPECT_FALSE(askYesNo(english_, texts::translated(texts::finding::RestartQuestion)));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
 }
 
 // What the square and the finding say, through the language the window passes: each text

@@ -8,6 +8,7 @@
 #include "bitmappaintbox.h"
 #include "groups.h"
 #include "mainwindow.h"
+#include "menukeys.h"
 #include "messageboxes.h"
 #include "patterns.h"
 #include "progressfile.h"
@@ -408,6 +409,7 @@ public:
                 if (box == nullptr || !box->isVisible() || box->objectName() != name)
                     continue;
                 texts.push_back(box->text());
+                buttons.push_back(box->button(answer)->text());
                 QTest::mouseClick(box->button(answer), Qt::LeftButton);
             }
         });
@@ -415,6 +417,8 @@ public:
     }
 
     QStringList texts;
+    // The text of the button that answered each box.
+    QStringList buttons;
 
 private:
     QTimer timer_;
@@ -517,6 +521,28 @@ TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
     }
 }
 
+// Each item has its own access key, and a key pressed in the open menu chooses its item; a
+// screen reader hears the item's text without the & that marks the key.
+TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {
+    expectOwnAccessKeys(*form->PM1);
+    form->PM1->Popup(*form->PB4, 10, 10);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->PM1);
+    ASSERT_NE(menu, nullptr);
+    for (const char* caption :
+         {texts::finding::ShowFound, texts::finding::ShowAll, texts::finding::NextGroup,
+          texts::finding::PreviousGroup, texts::finding::EndReview, texts::finding::Restart}) {
+        const QString heard = QString::fromUtf8(caption).remove(u'&');
+        bool found = false;
+        for (int i = 0; i < menu->childCount(); ++i)
+            found = found || menu->child(i)->text(QAccessible::Name) == heard;
+        EXPECT_TRUE(found) << "a screen reader does not hear " << heard.toStdString();
+    }
+    const QKeySequence showAll = QKeySequence::mnemonic(QString::fromUtf8(texts::finding::ShowAll));
+    QTest::keyClick(form->PM1, showAll[0].key());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->reviewedGroup().has_value(); }, 5000));
+    EXPECT_FALSE(form->PM1->isVisible());
+}
+
 // All 86 in their fixed order, each on the current arrangement with its place and whether it
 // was found; the page keys step and wrap, Escape leaves, and the learner's marks come back.
 TEST_F(FindingTest, RevealingAllGroupsStepsThroughThemInTheirOrder) {
@@ -587,7 +613,11 @@ TEST_F(FindingTest, StepItemsAreOfferedOnlyWhileReviewing) {
     form->PM1->hide();
 }
 
+// The question is asked in the window's language, buttons too: they are the program's own
+// "&Ja" and "&Nein", even with no translation of Qt's own texts, which would say "&Yes".
 TEST_F(FindingTest, StartingAgainAsksFirst) {
+    ASSERT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"))
+        << "a translation of Qt's own texts is loaded";
     for (int number : {16, 3, 2, 13})
         clickNumber(number);
     {
@@ -595,6 +625,7 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         choose(texts::finding::Restart);
         ASSERT_EQ(questions.texts.size(), 1);
         EXPECT_EQ(questions.texts[0], QString::fromUtf8(texts::finding::RestartQuestion));
+        EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Nein")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u) << "No keeps the progress";
     expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
@@ -602,6 +633,7 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         BoxAnswerer questions(QuestionBoxName, QMessageBox::Yes);
         choose(texts::finding::Restart);
         ASSERT_EQ(questions.texts.size(), 1);
+        EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Ja")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 0u);
     expectShows({}, "");

@@ -14,7 +14,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 # shellcheck disable=SC2046
 clang++-14 -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
     -fno-sanitize-recover=undefined \
-    -Iplatform/drawing $(pkg-config --cflags Qt6Gui) \
+    -Iplatform/drawing -Iplatform/notices $(pkg-config --cflags Qt6Gui) \
     tools/fuzz/jpeg_fuzzer.cpp platform/drawing/tjpegimage.cpp \
     $(pkg-config --libs Qt6Gui) -ljpeg \
     -o "$out/jpeg_fuzzer"

@@ -147,6 +147,17 @@ Technical detail: %2</translation>
     </message>
 </context>
 <context>
+    <name>messageboxes</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>patterns</name>
     <message>
         <source>vier Spalten</source>
@@ -294,28 +305,28 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <translation>Reflected in the anti-diagonal</translation>
     </message>
     <message>
-        <source>Gefundene Gruppen zeigen</source>
-        <translation>Show the groups found</translation>
+        <source>&amp;Gefundene Gruppen zeigen</source>
+        <translation>Show the &amp;groups found</translation>
     </message>
     <message>
-        <source>Alle 86 Gruppen zeigen</source>
-        <translation>Show all 86 groups</translation>
+        <source>&amp;Alle 86 Gruppen zeigen</source>
+        <translation>Show &amp;all 86 groups</translation>
     </message>
     <message>
-        <source>Neu beginnen</source>
-        <translation>Start over</translation>
+        <source>Neu &amp;beginnen</source>
+        <translation>&amp;Start over</translation>
     </message>
     <message>
-        <source>Nächste Gruppe</source>
-        <translation>Next group</translation>
+        <source>&amp;Nächste Gruppe</source>
+        <translation>&amp;Next group</translation>
     </message>
     <message>
-        <source>Vorige Gruppe</source>
-        <translation>Previous group</translation>
+        <source>&amp;Vorige Gruppe</source>
+        <translation>&amp;Previous group</translation>
     </message>
     <message>
-        <source>Durchsicht beenden</source>
-        <translation>End the review</translation>
+        <source>&amp;Durchsicht beenden</source>
+        <translation>&amp;End the review</translation>
     </message>
     <message>
         <source>Alle gefundenen Gruppen vergessen und neu beginnen?</source>

@@ -16,14 +16,24 @@ constexpr char TranslationsFolder[] = ":/i18n";
 
 std::optional<QLocale> translatedLanguage(const QStringList& uiLanguages,
                                           const QStringList& translated) {
+    bool named = false;
     for (const QString& name : uiLanguages) {
         const QLocale wanted(name);
         if (wanted.language() == QLocale::C)
             continue;
         if (wanted.language() == QLocale::German)
             return std::nullopt;
+        named = true;
         for (const QString& language : translated) {
             if (QLocale(language).language() == wanted.language())
+                return QLocale(language);
+        }
+    }
+    // A user who reads none of the program's languages is more likely to read English than
+    // German.
+    if (named) {
+        for (const QString& language : translated) {
+            if (QLocale(language).language() == QLocale::English)
                 return QLocale(language);
         }
     }

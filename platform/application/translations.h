@@ -11,9 +11,10 @@
 #include <optional>
 
 // The language of the program's texts: the first of the user's interface languages for which a
-// translation is built in, or nothing, which leaves the texts in German, the language they are
-// written in: where German comes first, or no language has a translation. "C" and "POSIX" name
-// no language and are passed over.
+// translation is built in; English, where one is built in, when the user names languages but
+// none the program has; or nothing, which leaves the texts in German, the language they are
+// written in: where German comes before any translated language, or no language is named at all.
+// "C" and "POSIX" name no language and are passed over, so the C locale keeps German.
 std::optional<QLocale> translatedLanguage(const QStringList& uiLanguages,
                                           const QStringList& translated);
 

@@ -3,10 +3,16 @@
 
 #pragma once
 
-#include <stdexcept>
+#include "explainederror.h"
+
+#include <QtGlobal>
+
+#include <string>
 
 // A bitmap that cannot be had: bytes that are not a picture, or a size that cannot be drawn on.
-class EBitmapError : public std::runtime_error {
+class EBitmapError : public EExplainedError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EBitmapError(const std::string& detail)
+        : EExplainedError(QT_TRANSLATE_NOOP("errors", "Eine Bitmap kann nicht angelegt werden."),
+                          detail) {}
 };

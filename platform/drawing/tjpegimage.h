@@ -3,15 +3,20 @@
 
 #pragma once
 
+#include "explainederror.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QtGlobal>
 
-#include <stdexcept>
+#include <string>
 
-// A failure reported by libjpeg while reading a JPEG; the message is libjpeg's own.
-class EJPEGError : public std::runtime_error {
+// A failure reported by libjpeg while reading a JPEG; the detail is libjpeg's own message.
+class EJPEGError : public EExplainedError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EJPEGError(const std::string& detail)
+        : EExplainedError(QT_TRANSLATE_NOOP("errors", "Ein JPEG-Bild kann nicht entpackt werden."),
+                          detail) {}
 };
 
 // A JPEG picture held as its compressed bytes. Creating it reads only the header, which is all

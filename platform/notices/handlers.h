@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
 
@@ -51,25 +50,9 @@ template <class Form> TKeyEvent handler(Form* form, void (Form::*method)(TObject
 // Every call from a control into the program's code goes through here, so no exception ever
 // passes through Qt's event loop. An exception that escapes the action ends that action only:
 // an error box says in German what failed, with the exception's own message as the technical
-// detail, once the current event has been handled.
+// detail, once the current event has been handled (see showErrorBox in messageboxes.h). An
+// EExplainedError brings its own sentence.
 void runGuarded(const std::function<void()>& action) noexcept;
 
 // Calls the handler, if one is set, through runGuarded.
 void fireEvent(const TNotifyEvent& handler, TObject* Sender) noexcept;
-
-// The text of an error box: the German sentence and, where there is one, the technical detail
-// after it, "Technische Angabe: ...".
-QString errorBoxText(const QString& sentence, const QString& detail = {});
-
-// Shows an error box with that text, captioned with the application's display name, with a
-// critical icon and an OK button, after the current event and after the boxes before it. A
-// message whose box is open or waiting already is not shown twice, so a paint that keeps
-// failing cannot stack boxes.
-void reportHandlerError(const QString& sentence, const QString& detail = {});
-
-// What shows one error box and returns once it has been answered, in place of the message box;
-// an empty one puts the message box back. For trying out a box that cannot be shown.
-void setErrorBoxPresenter(std::function<void(const QString& message)> presenter);
-
-// The object name of that error box, for finding it among the top-level widgets.
-inline constexpr char HandlerErrorBoxName[] = "handlerErrorBox";

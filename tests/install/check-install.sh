@@ -150,4 +150,8 @@ for soname in $needed; do
     [[ $depends == *" $package "* ]] || fail "Depends lacks $package (for $soname): $depends"
 done
 
+# Qt's own texts in the user's language come with the package that holds Qt's translations.
+recommends=" $(dpkg-deb -f "$deb" Recommends | sed 's/([^)]*)//g; s/[|,]/ /g') "
+[[ $recommends == *" qt6-translations-l10n "* ]] || fail "Recommends lacks qt6-translations-l10n: $recommends"
+
 echo "install and package: ok ($(basename "$deb"), Depends: $(dpkg-deb -f "$deb" Depends))"
