@@ -53,7 +53,8 @@ QFileInfoList pluginFiles(const QStringList& folders) {
 bool pluginInstalled(const QStringList& folders, const QString& name) {
     // Qt's own plugins are named after the platform they offer, which spares reading them.
     for (const QString& folder : folders) {
-        if (QFileInfo::exists(folder + QStringLiteral("/libq") + name + QStringLiteral(".so")))
+        if (QFileInfo::exists(folder + QStringLiteral("/libq") + name.toLower() +
+                              QStringLiteral(".so")))
             return true;
     }
     for (const QFileInfo& file : pluginFiles(folders)) {

@@ -72,7 +72,7 @@ std::optional<double> startScaleFactor(const PlatformChoice& platform,
     if (client.isEmpty())
         return std::nullopt;
 #ifdef MQ_X11_FRAME
-    if (platform.name == QLatin1String("xcb"))
+    if (platform.name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0)
         return x11FittingScaleFactor(environment.display, client);
 #else
     (void)platform;
