@@ -7,7 +7,6 @@
 #include "keyboardsearch.h"
 #include "messageboxes.h"
 #include "screenfit.h"
-#include "tapplication.h"
 #include "tbitmap.h"
 #include "tcontrol.h"
 #include "tform.h"
@@ -22,11 +21,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -904,53 +901,6 @@ TEST(FormPlacement, InTheFreeAreaWhereCentringOnTheScreenWouldReachUnderAPanel) 
         EXPECT_EQ(placedPosition(c.screen, c.available, c.outer), c.expected) << c.what;
 }
 
-// The session bus is connected to ahead only where one runs: elsewhere D-Bus would fork a child
-// to start one while the window is being built.
-TEST(SessionBus, RunsWhereTheEnvironmentOrTheRuntimeDirectoryNamesOne) {
-    const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir withBus;
-    QTemporaryDir withoutBus;
-    ASSERT_TRUE(withBus.isValid() && withoutBus.isValid());
-    QFile socket(withBus.filePath(QStringLiteral("bus")));
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
-
-    struct Case {
-        const char* what;
-        QByteArray address;
-        QString runtime;
-        bool runs;
-    };
-    const std::vector<Case> cases{
-        {"address in the environment", "unix:path=/run/user/1000/bus", withoutBus.path(), true},
-        {"an address D-Bus would start a bus for", "autolaunch:", withBus.path(), false},
-        {"the user's bus in the runtime directory", "", withBus.path(), true},
-        {"no bus in the runtime directory", "", withoutBus.path(), false},
-        {"no runtime directory", "", QString(), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.address.isEmpty())
-            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        else
-            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address);
-        if (c.runtime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", c.runtime.toLocal8Bit());
-        EXPECT_EQ(sessionBusRuns(), c.runs);
-    }
-
-    for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", savedAddress},
-                                      std::pair{"XDG_RUNTIME_DIR", savedRuntime}}) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-}
-
 TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFitsButNotBelowOne) {
     struct Case {
         const char* what;
@@ -988,19 +938,6 @@ TEST(FormFit, ShrunkToTheLargestHundredthOfARatioAtWhichTheWholeFrameFitsButNotB
             EXPECT_DOUBLE_EQ(*ratio, *c.expected) << c.what;
         }
     }
-}
-
-TEST(FormFit, TheFrameExpectedBeforeTheShowIsTheFrameTheShownFormGets) {
-    TForm form;
-    form.setClientSize(300, 200);
-    const QSize expected = expectedFrame(form);
-    // Asking makes no window of the form's own.
-    EXPECT_EQ(form.windowHandle(), nullptr);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const QSize outer = form.frameGeometry().size();
-    EXPECT_EQ(expected, (outer - form.size()) * form.devicePixelRatioF());
-    EXPECT_FALSE(expected.isEmpty());
 }
 
 TEST(FormEvents, OnShowFiresBeforeTheWindowIsVisibleOncePerShow) {

@@ -292,36 +292,6 @@ TEST(TBitmapSizing, IsWhiteInEveryPixelOnceBothSizesAreSet) {
             ASSERT_EQ(pixel(image, x, y), White);
 }
 
-// A white image made ahead is the bitmap's image only where it has the bitmap's device size;
-// otherwise the bitmap makes its own, so a drawing never lands on a picture of another size.
-TEST(TBitmapSizing, TakesAnImageMadeAheadOnlyOfItsOwnDeviceSize) {
-    struct Case {
-        QSize blank;
-        qreal ratio;
-        bool taken;
-    };
-    const Case cases[] = {
-        {{31, 17}, 1.0, true},  {{62, 34}, 2.0, true},  {{31, 17}, 2.0, false},
-        {{30, 17}, 1.0, false}, {{31, 16}, 1.0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << c.blank.width() << "x" << c.blank.height() << " at " << c.ratio);
-        QImage blank(c.blank, QImage::Format_ARGB32_Premultiplied);
-        blank.fill(Qt::white);
-        const qint64 key = blank.cacheKey();
-        TBitmap bitmap(c.ratio, blank);
-        bitmap.setWidth(31);
-        bitmap.setHeight(17);
-        const QImage& image = bitmap.image();
-        EXPECT_EQ(image.size(), QSize(31, 17) * c.ratio);
-        EXPECT_EQ(image.cacheKey() == key, c.taken);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                ASSERT_EQ(pixel(image, x, y), White) << x << "," << y;
-    }
-}
-
 TEST(TBitmapSizing, SizeBeyondTheRasterEngineThrowsAndLeavesNoImage) {
     TBitmap bitmap;
     bitmap.setWidth(40000);

@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 # Qt's translation tools and its own texts in other languages.
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libxcb1-dev libxcb-damage0-dev libjpeg-dev libfontconfig-dev
+    qt6-base-dev libxcb1-dev libxcb-damage0-dev libjpeg-dev
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core qt6-wayland

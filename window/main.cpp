@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     auto Application = std::make_unique<TApplication>(argc, argv);
     TForm10* Form10 = nullptr;
 
+    // Known before Qt starts, so that the window starts at a scale at which it fits the screen.
+    Application->setMainClientSize(TForm10::ClientWidth, TForm10::ClientHeight);
     Application->Initialize();
     Application->loadTranslations(QStringLiteral("magisches-quadrat"));
     Application->setTitle(texts::translated(texts::Title));

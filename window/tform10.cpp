@@ -55,7 +55,7 @@ TForm10::TForm10() {
     describeWindow(*this);
 
     setCaption(texts::translated(texts::Title));
-    setClientSize(1008, 695);
+    setClientSize(ClientWidth, ClientHeight);
     setColor(clBtnFace);
     setFont(windowFont(false));
     setFontColor(*this, clBlack);

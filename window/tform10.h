@@ -33,6 +33,11 @@ class TForm10 : public TForm {
     Q_OBJECT
 
 public:
+    // The client area's fixed size, known before the window is made, so that the program can
+    // choose the scale at which the window fits before Qt starts.
+    static constexpr int ClientWidth = 1008;
+    static constexpr int ClientHeight = 695;
+
     TForm10();
 
     TPanel* P8;

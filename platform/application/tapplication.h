@@ -7,29 +7,32 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <thread>
 #include <vector>
-
-// Whether a session bus runs where D-Bus looks first: the address in the environment, or the
-// user's bus in the runtime directory. Elsewhere a connection would first try to start a bus.
-bool sessionBusRuns();
 
 // The application object: it owns the Qt application and every form created through it. The
 // first form created is the main window; closing it ends Run.
 class TApplication {
 public:
-    // When Qt cannot open windows (no display, no platform plugin, a library missing), prints
-    // one line with Qt's reason to standard error and exits with 1.
+    // Keeps the command line for the Qt application, which Initialize makes; both must outlive
+    // the application object.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // The fixed client size, in logical pixels, of the main window that CreateForm will make.
+    // Set before Initialize, it lets the program start at a smaller scale where the window
+    // would not fit whole into the screen's free area at the desktop's scale.
+    void setMainClientSize(int width, int height);
+
+    // Makes the Qt application. Where no window can be opened, for want of a display to connect
+    // to or of the platform plugin asked for, prints one line with the reason to standard error
+    // and exits with 1; every other failure of Qt's start is told by Qt itself.
     void Initialize();
 
     // Installs the program's texts in the user's language, from the translations built in as
@@ -65,26 +68,13 @@ public:
 
 private:
     void adopt(const std::function<std::unique_ptr<TForm>()>& create);
-    // The scale factor on top of the desktop's at which the main window fits whole into the
-    // screen's free area; nothing where it fits as it is.
-    std::optional<double> shrinkingFactor(TForm& mainWindow) const;
-    // Makes the Qt application anew at the given scale factor, keeping its names.
-    void restartScaled(double factor);
 
-    // The command line as it came, for a restart: Qt takes its own options out of argv.
-    std::vector<char*> arguments_;
-    int argumentCount_ = 0;
+    int& argc_;
+    char** argv_;
+    QSize mainClientSize_;
     // Installed in the Qt application, so they outlive it.
     TTranslations translations_;
     std::unique_ptr<QApplication> application_;
-    // Connects to the session bus while the first window is built; ends before the Qt
-    // application does.
-    std::jthread sessionBus_;
-    // Reads Qt's list of the fonts while the first window is built; ends before the Qt
-    // application does.
-    std::jthread fontDatabase_;
-    // Faults in the main window's backing store for its first paint.
-    std::jthread backingStoreFaulter_;
     // Destroyed before the Qt application.
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -3,7 +3,6 @@
 
 #include "tpaintbox.h"
 
-#include "sidethread.h"
 #include "tbitmap.h"
 
 #include <QContextMenuEvent>
@@ -13,8 +12,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-
-#include <utility>
 
 // The paint box's canvas: it draws into the picture to be shown and has it shown.
 class TPaintBox::BoxCanvas : public TCanvas {
@@ -36,11 +33,6 @@ TPaintBox::TPaintBox(QWidget* parent)
 TPaintBox::~TPaintBox() = default;
 
 std::unique_ptr<view::Bitmap> TPaintBox::createBitmap() {
-    // A fresh bitmap either way; the first one's image was only made ahead.
-    if (firstBlankMaker_.joinable()) {
-        firstBlankMaker_.join();
-        return std::make_unique<TBitmap>(devicePixelRatioF(), std::exchange(firstBlank_, {}));
-    }
     return std::make_unique<TBitmap>(devicePixelRatioF());
 }
 
@@ -83,18 +75,6 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 void TPaintBox::resizeEvent(QResizeEvent* event) {
     TAlignedControl::resizeEvent(event);
     fitPicture();
-    if (!std::exchange(firstBlankStarted_, true) && !size().isEmpty()) {
-        // Its pages are faulted in there, off the way to the first frame. Small pages: a large
-        // one can first need the kernel to make room for it, which took longer than the window
-        // takes to come up.
-        const DevicePixels& scale = canvas_->devicePixels();
-        const QSize device(scale.side(width()), scale.side(height()));
-        firstBlankMaker_ = sideThread([this, device] {
-            QImage blank(device, QImage::Format_ARGB32_Premultiplied);
-            blank.fill(Qt::white);
-            firstBlank_ = std::move(blank);
-        });
-    }
 }
 
 void TPaintBox::fitPicture() {

@@ -11,7 +11,6 @@
 #include <QImage>
 
 #include <memory>
-#include <thread>
 
 // A surface that the program draws on: OnPaint runs whenever the platform repaints it. What its
 // canvas draws is held as a picture until a paint has put it on the screen; drawn outside a
@@ -65,12 +64,6 @@ private:
     void fitPicture();
 
     QImage picture_;
-    // The first bitmap's white image, made on a thread of its own as the box first gets its
-    // size: the first drawing, on the way to the window's first frame, finds its memory in place.
-    // Written by the thread alone until it has been joined.
-    QImage firstBlank_;
-    std::jthread firstBlankMaker_;
-    bool firstBlankStarted_ = false;
     std::unique_ptr<BoxCanvas> canvas_;
     bool inPaintEvent_ = false;
     bool showOnly_ = false;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -23,9 +22,6 @@ std::string sizedText(const char* text, int width, int height) {
 } // namespace
 
 TBitmap::TBitmap(qreal devicePixelRatio) : scale_(devicePixelRatio) {}
-
-TBitmap::TBitmap(qreal devicePixelRatio, QImage blank)
-    : scale_(devicePixelRatio), blank_(std::move(blank)) {}
 
 TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
     : scale_(devicePixelRatio), width_(width), height_(height) {
@@ -80,11 +76,6 @@ void TBitmap::allocate() {
         throw EBitmapError(sizedText(
             QT_TRANSLATE_NOOP("errors", "Eine Bitmap von %1 Pixeln ist zu groß zum Zeichnen."),
             width_, height_));
-    if (blank_.size() == QSize(deviceWidth, deviceHeight) &&
-        blank_.format() == QImage::Format_ARGB32_Premultiplied) {
-        image_ = std::exchange(blank_, QImage());
-        return;
-    }
     image_ = QImage(deviceWidth, deviceHeight, QImage::Format_ARGB32_Premultiplied);
     if (image_.isNull())
         throw EBitmapError(

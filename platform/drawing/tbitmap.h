@@ -18,9 +18,6 @@
 class TBitmap : public view::Bitmap, public TRaster {
 public:
     explicit TBitmap(qreal devicePixelRatio = 1.0);
-    // A bitmap that takes a white image made beforehand as its image, where the image has the
-    // device size and format it gets; otherwise it makes its own, as any bitmap does.
-    TBitmap(qreal devicePixelRatio, QImage blank);
     TBitmap(int width, int height, qreal devicePixelRatio = 1.0);
     // The canvas refers to the image member, so a bitmap stays where it was made.
     TBitmap(const TBitmap&) = delete;
@@ -49,6 +46,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     QImage image_;
-    QImage blank_;
     std::unique_ptr<TCanvas> canvas_;
 };

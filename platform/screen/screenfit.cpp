@@ -3,23 +3,10 @@
 
 #include "screenfit.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QMargins>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
-#ifdef MQ_X11_FRAME
-#include "xcbreplies.h"
-#endif
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 QPoint centredPosition(const QRect& screen, const QSize& outer) {
     return {screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
@@ -71,125 +58,89 @@ std::optional<double> shrunkRatio(const QSize& available, double ratio, const QS
     return shrunk;
 }
 
-#ifdef MQ_X11_FRAME
+ScaleEnvironment ScaleEnvironment::ofProcess() {
+    return {qgetenv("QT_SCALE_FACTOR"),
+            qgetenv("QT_ENABLE_HIGHDPI_SCALING"),
+            qgetenv("QT_SCREEN_SCALE_FACTORS"),
+            qgetenv("QT_SCALE_FACTOR_ROUNDING_POLICY"),
+            qgetenv("QT_FONT_DPI"),
+            qgetenv("QT_USE_PHYSICAL_DPI")};
+}
+
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// A whole number as Qt reads one from its environment, in any base C knows; none where there
+// is none.
+std::optional<int> environmentInt(const QByteArray& value) {
+    bool ok = false;
+    const int number = value.toInt(&ok, 0);
+    return ok ? std::optional<int>(number) : std::nullopt;
 }
 
-// Whether the window manager says on the root window that it supports the atom.
-bool supportedByWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
-    if (supported == XCB_ATOM_NONE || atom == XCB_ATOM_NONE)
-        return false;
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
-    if (!reply || reply->format != 32)
-        return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::find(atoms, atoms + count, atom) != atoms + count;
+// The platform's scale factor as Qt's rounding policy rounds it; Qt's default passes it through.
+double roundedFactor(double raw, const QByteArray& policy) {
+    const auto is = [&policy](const char* name) {
+        return policy.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (is("Round"))
+        return std::round(raw);
+    if (is("Ceil"))
+        return std::ceil(raw);
+    if (is("Floor"))
+        return std::floor(raw);
+    if (is("RoundPreferFloor"))
+        return raw - std::floor(raw) < 0.75 ? std::floor(raw) : std::ceil(raw);
+    return raw;
 }
 
-// The window's _NET_FRAME_EXTENTS as a width and a height, where the window manager has set them.
-std::optional<QSize> frameExtents(xcb_connection_t* connection, xcb_window_t window,
-                                  xcb_atom_t extents) {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    return reply ? declaredFrameExtent(*reply) : std::nullopt;
-}
+// The logical DPI at which X11 desktops draw at 100 %.
+constexpr int BaseDpi = 96;
 
-// Ends the event loop when the window manager has written the window's frame extents.
-class ExtentsWatch : public QAbstractNativeEventFilter {
-public:
-    ExtentsWatch(xcb_window_t window, xcb_atom_t extents, QEventLoop& loop)
-        : window_(window), extents_(extents), loop_(loop) {}
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (change->window == window_ && change->atom == extents_)
-                loop_.quit();
-        }
-        return false;
-    }
-
-private:
-    xcb_window_t window_;
-    xcb_atom_t extents_;
-    QEventLoop& loop_;
-};
-
-// How long the window manager is given to answer; one that says it answers does so at once.
-constexpr int FrameAnswerMilliseconds = 1000;
-
-// Asks the window manager what frame it would give the window, which is not mapped yet: it
-// answers by writing _NET_FRAME_EXTENTS on the window.
-std::optional<QSize> x11ExpectedFrame(xcb_connection_t* connection, xcb_window_t window) {
-    const XcbReply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    if (!geometry || extents == XCB_ATOM_NONE ||
-        !supportedByWindowManager(connection, geometry->root, request))
-        return std::nullopt;
-
-    QEventLoop loop;
-    ExtentsWatch watch(window, extents, loop);
-    QCoreApplication::instance()->installNativeEventFilter(&watch);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = request;
-    xcb_send_event(connection, 0, geometry->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    // The answer may have come already, or come while the property is read here.
-    std::optional<QSize> frame = frameExtents(connection, window, extents);
-    if (!frame) {
-        QTimer::singleShot(FrameAnswerMilliseconds, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        frame = frameExtents(connection, window, extents);
-    }
-    QCoreApplication::instance()->removeNativeEventFilter(&watch);
-    return frame;
-}
+// More than a window manager's frame takes, in device pixels: title bar and borders.
+const QSize AmpleFrame(200, 300);
 
 } // namespace
-#endif
 
-QSize expectedFrame(const QWidget& widget) {
-    // A window of the widget's kind stands in for it, so that the widget's own window is made
-    // at its show as always.
-    QWindow window(widget.screen());
-    window.setFlags(widget.windowFlags());
-    // A window that can be resized may get a larger frame, with grips to resize it by.
-    window.setMinimumSize(widget.minimumSize());
-    window.setMaximumSize(widget.maximumSize());
-    window.resize(widget.size());
-    window.create();
-#ifdef MQ_X11_FRAME
-    const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                          : nullptr;
-    if (x11 != nullptr && x11->connection() != nullptr) {
-        if (const std::optional<QSize> frame = x11ExpectedFrame(x11->connection(), window.winId()))
-            return *frame;
+std::optional<DesktopScale> x11DesktopScale(int xftDpi, const ScaleEnvironment& environment) {
+    if (!environment.screenScaleFactors.isEmpty() ||
+        environmentInt(environment.usePhysicalDpi).value_or(0) > 0)
+        return std::nullopt;
+    DesktopScale scale;
+    if (!environment.scaleFactor.isEmpty()) {
+        bool ok = false;
+        const double factor = environment.scaleFactor.toDouble(&ok);
+        if (ok && factor <= 0)
+            return std::nullopt;
+        // Qt takes a factor that is no number for none.
+        if (ok)
+            scale.user = factor;
     }
-#endif
-    // Decorations that Qt draws itself, as on Wayland, are known once the window exists.
-    const QMargins margins = window.frameMargins();
-    const double ratio = window.devicePixelRatio();
-    return QSize(qRound((margins.left() + margins.right()) * ratio),
-                 qRound((margins.top() + margins.bottom()) * ratio));
+    if (environmentInt(environment.enableHighDpiScaling).value_or(1) > 0) {
+        const int forcedDpi = environmentInt(environment.fontDpi).value_or(0);
+        const int dpi = forcedDpi > 0 ? forcedDpi : xftDpi > 0 ? xftDpi : BaseDpi;
+        scale.desktop =
+            std::max(1.0, roundedFactor(double(dpi) / BaseDpi, environment.roundingPolicy));
+    }
+    return scale;
+}
+
+std::optional<double> fittingScaleFactor(const DesktopScale& scale, const QSize& workArea,
+                                         const QSize& client,
+                                         const std::function<std::optional<QSize>()>& frame) {
+    const double ratio = scale.ratio();
+    if (ratio <= 0 || workArea.isEmpty())
+        return std::nullopt;
+    // Qt gives the work area in logical pixels, rounded to the nearest.
+    const QSize available(qRound(workArea.width() / ratio), qRound(workArea.height() / ratio));
+    // Where the work area leaves more room around the window than any window manager's frame
+    // takes, the window fits whatever its frame, and the window manager need not be asked.
+    if (!shrunkRatio(available, ratio, client, AmpleFrame))
+        return std::nullopt;
+    // A frame that cannot be known beforehand is left out: the client area at least fits.
+    const std::optional<double> fitting =
+        shrunkRatio(available, ratio, client, frame().value_or(QSize(0, 0)));
+    if (!fitting)
+        return std::nullopt;
+    // Qt's factor applies on top of the desktop's.
+    return *fitting / scale.desktop;
 }
