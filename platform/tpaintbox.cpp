@@ -54,7 +54,6 @@ void TPaintBox::showDrawnPicture() {
         repaint();
         showOnly_ = false;
     }
-    emit pictureDrawn();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

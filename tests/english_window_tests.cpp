@@ -7,6 +7,7 @@
 
 #include "findtexts.h"
 #include "square.h"
+#include "squareaccessible.h"
 #include "squaredescription.h"
 #include "squareview.h"
 #include "tbitmap.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     QApplication app(argc, argv);
+    installAccessibility();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

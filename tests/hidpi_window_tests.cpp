@@ -6,6 +6,7 @@
 #include "bitmappaintbox.h"
 #include "gridlines.h"
 #include "mainwindow.h"
+#include "squareaccessible.h"
 #include "squareview.h"
 #include "tform10.h"
 
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installAccessibility();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
