@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "patterns.h"
+#include "squareaccessible.h"
 #include "texts.h"
 #include "tform10.h"
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installAccessibility();
     QApplication::setApplicationDisplayName(QString::fromUtf8(texts::Title));
 
     benchmark::Initialize(&argc, argv);

@@ -11,6 +11,7 @@
 #include "squareaccessible.h"
 #include "symmetry.h"
 #include "tform10.h"
+#include "tpaintbox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -280,7 +282,7 @@ TEST_F(AccessibilityTest, DescriptionIsComputedFromTheNumbersWhenAsked) {
 }
 
 TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
-    // Every drawing announces: after the first paint nothing is left to tell.
+    // The window's show told the square it starts with: nothing is left to tell.
     SquareAnnouncement told = announceSquare(*form->PB4);
     EXPECT_TRUE(told.cells.empty());
     EXPECT_FALSE(told.table);
@@ -307,13 +309,30 @@ TEST_F(AccessibilityTest, ScreenReadersAreToldWhatChangedAndNothingElse) {
     EXPECT_TRUE(told.table);
     EXPECT_FALSE(told.description);
 
-    // What the user does is drawn, and the drawing has told it already.
-    for (const auto& act : std::vector<std::function<void()>>{
-             [&] { click(form->S8); },
-             [&] { clickEntry(10); },
-             [&] { QTest::keyClick(form->LB7, Qt::Key_Down); },
-             [&] { click(form->S10); },
-         }) {
+    // What the user does is told as it is done: nothing is left to tell. Each of the marks, the
+    // review and clearing the marks changes what some cell says. Marks and the review read the
+    // groups found, from the test process's own folders.
+    const QPoint firstCell = form->PB4->rect().center() - QPoint(CellSize, CellSize);
+    const std::vector<std::pair<std::string, std::function<void()>>> actions = {
+        {"an operation", [&] { click(form->S8); }},
+        {"an entry clicked", [&] { clickEntry(10); }},
+        {"the list walked", [&] { QTest::keyClick(form->LB7, Qt::Key_Down); }},
+        {"an operation by its key",
+         [&] { QTest::keyClick(form->LB7, Qt::Key_N, Qt::AltModifier); }},
+        {"a mark by the mouse",
+         [&] { QTest::mouseClick(form->PB4, Qt::LeftButton, {}, firstCell); }},
+        {"a mark by the keyboard",
+         [&] {
+             QTest::keyClick(form->PB4, Qt::Key_Right);
+             QTest::keyClick(form->PB4, Qt::Key_Space);
+         }},
+        {"the marks cleared", [&] { QTest::keyClick(form->PB4, Qt::Key_Escape); }},
+        {"a review started", [&] { form->ShowAllC(form.get()); }},
+        {"a review step", [&] { form->NextGroupC(form.get()); }},
+        {"the review ended", [&] { form->EndReviewC(form.get()); }},
+    };
+    for (const auto& [what, act] : actions) {
+        SCOPED_TRACE(what);
         act();
         told = announceSquare(*form->PB4);
         EXPECT_TRUE(told.cells.empty());
@@ -559,6 +578,53 @@ TEST_F(AccessibilityTest, EachOperationNamesItselfByButtonAndByKey) {
         EXPECT_EQ(brailleText(latestAnnouncement(*form)),
                   operation + QStringLiteral(". Neue Anordnung: ") + rowsOf(Square));
     }
+}
+
+// A repaint tells screen readers nothing, however it comes: not even a change that no action has
+// told yet, here a pattern selected from the program. Only the next report tells it.
+TEST_F(AccessibilityTest, ARepaintTellsNothing) {
+    struct Repaint {
+        std::string what;
+        std::function<void()> paint;
+    };
+    const std::vector<Repaint> repaints = {
+        {"the square repainted", [&] { form->PB4->repaint(); }},
+        {"the panel under it repainted", [&] { form->quembel->repaint(); }},
+        {"the square exposed",
+         [&] {
+             form->PB4->update();
+             QApplication::processEvents();
+         }},
+        {"the frame's height changed",
+         [&] {
+             form->setClientSize(1008, form->height() + 40);
+             form->OnFrameChange(form.get());
+         }},
+    };
+    int pattern = 3;
+    for (const Repaint& repaint : repaints) {
+        SCOPED_TRACE(repaint.what);
+        form->LB7->setItemIndex(pattern++);
+        const int cellSize = CellSize;
+        const QImage before = shown();
+        repaint.paint();
+        EXPECT_TRUE(shown() != before || CellSize != cellSize) << "not painted";
+        const SquareAnnouncement told = announceSquare(*form->PB4);
+        EXPECT_FALSE(told.cells.empty()) << "the repaint told the cells";
+        EXPECT_TRUE(told.description) << "the repaint told the description";
+    }
+}
+
+// A paint box in another window is a plain widget.
+TEST(AccessibleInterfaces, APaintBoxElsewhereIsNoTable) {
+    QWidget window;
+    auto* box = new TPaintBox(&window);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->tableInterface(), nullptr);
+    EXPECT_NE(iface->role(), QAccessible::Table);
+    EXPECT_EQ(iface->childCount(), 0);
+    EXPECT_TRUE(announceSquare(*box).cells.empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "messageboxes.h"
 #include "ownfolders.h"
 #include "square.h"
+#include "squareaccessible.h"
 #include "squaredescription.h"
 #include "squareview.h"
 #include "support/menukeys.h"
@@ -286,6 +287,7 @@ int main(int argc, char** argv) {
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     QApplication app(argc, argv);
+    installAccessibility();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

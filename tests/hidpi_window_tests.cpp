@@ -7,6 +7,7 @@
 #include "gridlines.h"
 #include "mainwindow.h"
 #include "ownfolders.h"
+#include "squareaccessible.h"
 #include "squareview.h"
 #include "tform10.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installAccessibility();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

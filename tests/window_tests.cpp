@@ -22,7 +22,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -106,9 +105,14 @@ TEST_F(WindowTest, CellSizeFollowsTheOuterHeight) {
 // report still has the square drawn again for the new height. On the offscreen platform a
 // taller client area stands in for a taller frame.
 TEST_F(WindowTest, FrameChangeDrawsTheSquareAgainForTheNewHeightWhoeverReadIt) {
-    QSignalSpy drawings(form->PB4, &TPaintBox::pictureDrawn);
+    int drawings = 0;
+    const TNotifyEvent paint = form->PB4->OnPaint;
+    form->PB4->OnPaint = [&](TObject* Sender) {
+        ++drawings;
+        paint(Sender);
+    };
     form->OnFrameChange(form.get());
-    EXPECT_EQ(drawings.count(), 0) << "drawn again for the height it was drawn for";
+    EXPECT_EQ(drawings, 0) << "drawn again for the height it was drawn for";
 
     form->setClientSize(1008, 695 + 40);
     const int height = form->Height();
@@ -118,11 +122,11 @@ TEST_F(WindowTest, FrameChangeDrawsTheSquareAgainForTheNewHeightWhoeverReadIt) {
     ASSERT_GT(drawing->childCount(), 0);
     EXPECT_FALSE(drawing->child(0)->rect().isEmpty());
     EXPECT_EQ(form->Height(), height);
-    ASSERT_EQ(drawings.count(), 0);
+    ASSERT_EQ(drawings, 0);
 
     // As the form raises it when its outer size has changed.
     form->OnFrameChange(form.get());
-    EXPECT_EQ(drawings.count(), 1);
+    EXPECT_EQ(drawings, 1);
     EXPECT_EQ(CellSize, expectedCellSize(height));
     expectShows(0, "after the frame change");
 }
@@ -140,18 +144,27 @@ TEST(WindowShow, FormShowSelectsTheBlankEntryAndDrawsNothing) {
         ++clicks;
         listClick(Sender);
     };
-    const QSignalSpy drawings(form.PB4, &TPaintBox::pictureDrawn);
+    int paints = 0;
+    const TNotifyEvent paint = form.PB4->OnPaint;
+    form.PB4->OnPaint = [&](TObject* Sender) {
+        ++paints;
+        paint(Sender);
+    };
+    // Every drawing sets the cell size, which no window has yet.
+    CellSize = 0;
 
     form.FormShow(&form);
     EXPECT_EQ(Square, StartSquare);
     EXPECT_EQ(form.LB7->ItemIndex(), 0);
-    EXPECT_EQ(drawings.count(), 0) << "FormShow drew";
+    EXPECT_EQ(CellSize, 0) << "FormShow drew";
+    EXPECT_EQ(paints, 0) << "FormShow painted";
     EXPECT_EQ(clicks, 0) << "selecting from the program raised the list's click";
 
     // Shown, the window draws at its first paint, still without a click on the list.
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_GE(drawings.count(), 1);
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(CellSize, expectedCellSize(form.Height()));
     EXPECT_EQ(clicks, 0);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "squareaccessible.h"
 #include "tapplication.h"
 #include "texts.h"
 #include "tform10.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // the folder where the groups found are kept.
     Application->setDesktopIdentity(QStringLiteral("magisches-quadrat"),
                                     QStringLiteral("de.quembel.magischesquadrat"));
+    installAccessibility();
     Application->CreateForm(Form10);
     return Application->Run();
 }

@@ -3,6 +3,7 @@
 
 #include "squareaccessible.h"
 
+#include "controlsaccessible.h"
 #include "square.h"
 #include "squaredescription.h"
 #include "squareview.h"
@@ -105,8 +106,8 @@ class SquareTable : public QAccessibleWidget,
                     public QAccessibleTableInterface,
                     public QAccessible::ActivationObserver {
 public:
-    SquareTable(TPaintBox& drawing, TListBox& patterns)
-        : QAccessibleWidget(&drawing, QAccessible::Table), patterns_(&patterns),
+    explicit SquareTable(TPaintBox& drawing)
+        : QAccessibleWidget(&drawing, QAccessible::Table),
           captionId_(QAccessible::registerAccessibleInterface(new SquareCaption(*this))),
           listening_(QAccessible::isActive()) {
         for (int index = 0; index < Side * Side; ++index)
@@ -132,8 +133,8 @@ public:
     SquareTable(const SquareTable&) = delete;
     SquareTable& operator=(const SquareTable&) = delete;
 
-    // The list is gone while the window's controls are being destroyed.
-    bool isValid() const override { return QAccessibleWidget::isValid() && patterns_ != nullptr; }
+    // Not while the window makes its list, nor once it is being destroyed.
+    bool isValid() const override { return QAccessibleWidget::isValid() && patterns() != nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && isValid())
@@ -209,8 +210,7 @@ public:
             return {};
         QString text = QString::fromStdString(
             view::cellText(Square, pattern(), column, row, texts::UserLanguage));
-        if (const std::optional<FindingState> state = finding();
-            state && state->marking.isMarked(Square[cellIndex(column, row)]))
+        if (finding().marking.isMarked(Square[cellIndex(column, row)]))
             text += texts::translated(texts::accessible::MarkedCell);
         return text;
     }
@@ -218,20 +218,15 @@ public:
     QAccessible::State cellState(int row, int column) const {
         QAccessible::State state;
         state.readOnly = true;
-        if (const std::optional<FindingState> now = finding()) {
+        if (isValid()) {
             state.focusable = true;
-            state.focused = now->focus == view::CellPosition{column, row};
+            state.focused = finding().focus == view::CellPosition{column, row};
         }
         return state;
     }
 
-    void setFinding(std::function<FindingState()> state) { finding_ = std::move(state); }
-
-    std::optional<FindingState> finding() const {
-        if (!finding_ || !isValid())
-            return std::nullopt;
-        return finding_();
-    }
+    // Only while the table is valid.
+    FindingState finding() const { return squareWindow()->findingState(); }
 
     // On the screen, where the last drawing put the cell.
     QRect cellRect(int row, int column) const {
@@ -282,7 +277,16 @@ public:
     }
 
 private:
-    SumPattern pattern() const { return patterns_->ItemIndex(); }
+    // The window is asked for afresh each time: once its own destructor has run, it is no
+    // SquareWindow any more, and the table is no longer valid.
+    SquareWindow* squareWindow() const { return qobject_cast<SquareWindow*>(widget()->window()); }
+
+    TListBox* patterns() const {
+        const SquareWindow* window = squareWindow();
+        return window != nullptr ? window->patternList() : nullptr;
+    }
+
+    SumPattern pattern() const { return patterns()->ItemIndex(); }
 
     Reading reading() const {
         Reading now;
@@ -301,18 +305,17 @@ private:
     void describeEntries() const {
         if (!listening_)
             return;
-        for (int index = 0; index < patterns_->count(); ++index)
-            patterns_->item(index)->setData(
+        TListBox* list = patterns();
+        for (int index = 0; index < list->count(); ++index)
+            list->item(index)->setData(
                 Qt::AccessibleDescriptionRole,
                 QString::fromStdString(view::entryDescription(Square, index, texts::UserLanguage)));
     }
 
-    QPointer<TListBox> patterns_;
     QAccessible::Id captionId_;
     // Row by row; Qt's cache owns the cells until the table removes them.
     std::array<QAccessible::Id, Side * Side> cellIds_{};
     std::optional<Reading> announced_;
-    std::function<FindingState()> finding_;
     // Whether an assistive client, such as a screen reader, listens.
     bool listening_;
 };
@@ -472,10 +475,25 @@ QAccessible::State SquareCell::state() const {
     return table_.cellState(row_, column_);
 }
 
+// The object's class, and for a paint box its window, decide, whichever of its class names Qt
+// asks with.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
+    if (qobject_cast<SquareWindow*>(widget) != nullptr)
+        return new AnnouncingFrame(*widget);
+    if (auto* drawing = qobject_cast<TPaintBox*>(widget);
+        drawing != nullptr && qobject_cast<SquareWindow*>(drawing->window()) != nullptr)
+        return new SquareTable(*drawing);
+    return nullptr;
+}
+
 } // namespace
 
-void describeWindow(QWidget& window) {
-    QAccessible::registerAccessibleInterface(new AnnouncingFrame(window));
+void installAccessibility() {
+    installControlsAccessibility();
+    QAccessible::installFactory(windowAccessible);
 }
 
 void announce(QWidget& window, const QString& text) {
@@ -484,18 +502,9 @@ void announce(QWidget& window, const QString& text) {
         frame->announce(text);
 }
 
-void describeSquare(TPaintBox& drawing, TListBox& patterns) {
-    QAccessible::registerAccessibleInterface(new SquareTable(drawing, patterns));
-}
-
 SquareAnnouncement announceSquare(TPaintBox& drawing) {
     auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&drawing));
     return table != nullptr ? table->announceChanges() : SquareAnnouncement{};
-}
-
-void describeFinding(TPaintBox& drawing, std::function<FindingState()> state) {
-    if (auto* table = dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(&drawing)))
-        table->setFinding(std::move(state));
 }
 
 void focusSquareCell(TPaintBox& drawing) {
@@ -505,13 +514,12 @@ void focusSquareCell(TPaintBox& drawing) {
         [box] {
             auto* table =
                 dynamic_cast<SquareTable*>(QAccessible::queryAccessibleInterface(box.data()));
-            if (table == nullptr)
+            if (table == nullptr || !table->isValid())
                 return;
-            const std::optional<FindingState> state = table->finding();
-            if (!state || !state->focus)
+            const std::optional<view::CellPosition> focus = table->finding().focus;
+            if (!focus)
                 return;
-            QAccessibleEvent focused(table->cellAt(state->focus->row, state->focus->column),
-                                     QAccessible::Focus);
+            QAccessibleEvent focused(table->cellAt(focus->row, focus->column), QAccessible::Focus);
             QAccessible::updateAccessibility(&focused);
         },
         Qt::QueuedConnection);

@@ -8,10 +8,10 @@
 #include "tlistbox.h"
 #include "tpaintbox.h"
 
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,19 +27,37 @@
 // notification as it is shown, while the keyboard focus stays where it is, and put its labels on
 // the braille display.
 
-// Makes the window a frame that can announce. Call it first in the window's constructor: Qt
-// keeps the first interface that anything asks for, and setting the caption already asks.
-void describeWindow(QWidget& window);
+// The learner's marks as the square shows them, and the cell with the keyboard focus while the
+// drawing has it.
+struct FindingState {
+    Marking marking;
+    std::optional<view::CellPosition> focus;
+};
+
+// What a main window tells its accessible interfaces. The window that implements it is a frame
+// that can announce, its paint box is the table, and the table reads the pattern from the list's
+// selection and the marks from the finding state. A marked number's cell says so after its text,
+// "Reihe 2, Spalte 3: 11, markiert", and while the drawing has the keyboard focus the focus cell
+// has the accessible focus. Everything is read whenever it is asked for.
+class SquareWindow {
+public:
+    virtual ~SquareWindow() = default;
+
+    // The list of sum patterns; null until the window has made it.
+    virtual TListBox* patternList() const = 0;
+    virtual FindingState findingState() const = 0;
+};
+Q_DECLARE_INTERFACE(SquareWindow, "de.quembel.magischesquadrat.SquareWindow")
+
+// Installs the one factory of every accessible interface of the program: its controls', the
+// announcing frame of a SquareWindow and the table of the paint box in it. Call it once at start,
+// before the main window is made: Qt keeps the first interface made for an object.
+void installAccessibility();
 
 // Tells screen readers the text at once: spoken and shown in braille. The text is taken as it is
 // now, so an announcement that a screen reader reads late still tells what was true when it was
-// made. Nothing happens for a window that describeWindow has not described.
+// made. Nothing happens for a window that is no SquareWindow.
 void announce(QWidget& window, const QString& text);
-
-// Makes the drawing a table for screen readers, its texts read from the square and the pattern
-// selected in the list, and lets the list's entries describe their groups. Call it as soon as both
-// exist, before anything asks for the drawing's accessible interface.
-void describeSquare(TPaintBox& drawing, TListBox& patterns);
 
 // What one report of the drawing told screen readers: the cells whose text changed, numbered row
 // by row from 0, that the table's contents changed, and that its description changed.
@@ -51,22 +69,10 @@ struct SquareAnnouncement {
 
 // Tells screen readers which texts of the table have changed since the last report; nothing,
 // when the drawing says the same as before. Brings the list entries' descriptions up to date
-// while an assistive client listens. The window calls it after every drawing. Qt hands the events
-// on only while a screen reader is listening.
+// while an assistive client listens. The window calls it after each action that may change what
+// the square says: never from a paint, so that a repaint tells nothing. Qt hands the events on
+// only while a screen reader is listening.
 SquareAnnouncement announceSquare(TPaintBox& drawing);
-
-// The learner's marks as the square shows them, and the cell with the keyboard focus while the
-// drawing has it.
-struct FindingState {
-    Marking marking;
-    std::optional<view::CellPosition> focus;
-};
-
-// Lets the table's cells tell what the learner does: a marked number's cell says so after its
-// text, "Reihe 2, Spalte 3: 11, markiert", and while the drawing has the keyboard focus the focus
-// cell has the accessible focus. The state is read whenever a cell is asked. Call it after
-// describeSquare.
-void describeFinding(TPaintBox& drawing, std::function<FindingState()> state);
 
 // Gives the focus cell the accessible focus. Sent after the current event, so that it comes after
 // Qt's own report of the drawing taking the keyboard focus.

@@ -43,6 +43,7 @@ TSpeedButton* speedButton(QWidget* parent, int left, int top, int width, int hei
 
 // Tells screen readers what the operation just did, and how the square stands now.
 void announceOperation(TForm10& form, const char* operation) {
+    announceSquare(*form.PB4);
     announce(form, QString::fromStdString(view::operationAnnouncement(
                        texts::translated(operation).toStdString(), Square, form.LB7->ItemIndex(),
                        texts::UserLanguage)));
@@ -51,9 +52,6 @@ void announceOperation(TForm10& form, const char* operation) {
 } // namespace
 
 TForm10::TForm10() {
-    // First: setting the caption already asks for the window's accessible interface.
-    describeWindow(*this);
-
     setCaption(texts::translated(texts::Title));
     setClientSize(ClientWidth, ClientHeight);
     setColor(clBtnFace);
@@ -123,7 +121,6 @@ TForm10::TForm10() {
     LB7->item(0)->setData(Qt::AccessibleTextRole, texts::translated(texts::accessible::BlankEntry));
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
-    describeSquare(*PB4, *LB7);
 
     // The square takes the keyboard focus by Tab only: a click marks a number and leaves the
     // focus where it was.
@@ -154,7 +151,7 @@ TForm10::TForm10() {
     PB4->OnExit = handler(this, &TForm10::PB4P);
     PB4->OnContextPopup = handler(this, &TForm10::PB4ContextPopup);
     PM1->OnPopup = handler(this, &TForm10::PM1Popup);
-    LB7->OnClick = handler(this, &TForm10::PB4P);
+    LB7->OnClick = handler(this, &TForm10::LB7C);
     S24->OnClick = handler(this, &TForm10::S24C);
     S26->OnClick = handler(this, &TForm10::S26C);
     S8->OnClick = handler(this, &TForm10::Sp8C);
@@ -165,10 +162,7 @@ TForm10::TForm10() {
     S8->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::RotateQuarterTurn)));
     S9->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorMainDiagonal)));
     S10->setShortcut(QKeySequence(QString::fromUtf8(texts::shortcuts::MirrorAntiDiagonal)));
-    // Screen readers hear of each new drawing of the square.
-    connect(PB4, &TPaintBox::pictureDrawn, this, [this] { announceSquare(*PB4); });
 
-    // Last, once every control exists: naming one already asks for its accessible interface.
     LB7->setAccessibleName(texts::patternListName());
     S24->setAccessibleName(texts::translated(texts::accessible::FlipTopBottom));
     S26->setAccessibleName(texts::translated(texts::accessible::FlipLeftRight));
@@ -184,12 +178,13 @@ TForm10::TForm10() {
     setAccessibleDescription(keys.join(QStringLiteral(". ")));
     I5->setAccessibleName(texts::translated(texts::accessible::Engraving));
     PB4->setAccessibleName(texts::translated(texts::accessible::Drawing));
-    describeFinding(*PB4, [this] { return FindingState{shownMarking(), keyboardCell()}; });
 }
 
 void TForm10::FormShow(TObject*) {
     ResetSquare();
     LB7->setItemIndex(0);
+    // The square's first arrangement and pattern: the start of what the table reports.
+    announceSquare(*PB4);
 }
 
 void TForm10::S24C(TObject* Sender) {
@@ -220,6 +215,10 @@ void TForm10::S10C(TObject* Sender) {
     MirrorAntiDiagonal();
     PB4P(Sender);
     announceOperation(*this, texts::accessible::MirroredAntiDiagonal);
+}
+
+void TForm10::LB7C(TObject*) {
+    redrawAndReport();
 }
 
 void TForm10::PB4P(TObject*) {
@@ -438,7 +437,7 @@ void TForm10::stepReview(int step) {
 
 void TForm10::endReview() {
     review_.reset();
-    PB4P(PB4);
+    redrawAndReport();
 }
 
 view::SquareOverlay TForm10::overlay() const {
@@ -459,7 +458,12 @@ view::SquareOverlay TForm10::overlay() const {
     return overlay;
 }
 
-void TForm10::showAndTell(const std::string& speech) {
+void TForm10::redrawAndReport() {
     PB4P(PB4);
+    announceSquare(*PB4);
+}
+
+void TForm10::showAndTell(const std::string& speech) {
+    redrawAndReport();
     announce(*this, QString::fromStdString(speech));
 }

@@ -6,6 +6,7 @@
 #include "groups.h"
 #include "handlers.h"
 #include "progresskeeper.h"
+#include "squareaccessible.h"
 #include "squareview.h"
 #include "tform.h"
 #include "timage.h"
@@ -29,8 +30,11 @@
 // with the mouse or the keyboard, reads the verdict under the square, and reviews the groups
 // from its context menu. The groups found are kept between starts; the file is first read when
 // the learner marks a number or opens the menu, so a window that is only looked at reads none.
-class TForm10 : public TForm {
+//
+// Screen readers hear of each change of the square from the action that made it.
+class TForm10 : public TForm, public SquareWindow {
     Q_OBJECT
+    Q_INTERFACES(SquareWindow)
 
 public:
     // The client area's fixed size, known before the window is made, so that the program can
@@ -50,8 +54,8 @@ public:
     TSpeedButton* S26;
     TSpeedButton* S8;
     TLabel* L16;
-    TListBox* LB7;
-    TPaintBox* PB4;
+    TListBox* LB7 = nullptr;
+    TPaintBox* PB4 = nullptr;
     TSpeedButton* S9;
     TSpeedButton* S10;
     TPopupMenu* PM1;
@@ -62,6 +66,7 @@ public:
     void Sp8C(TObject* Sender);
     void Sp9C(TObject* Sender);
     void S10C(TObject* Sender);
+    void LB7C(TObject* Sender);
     void PB4P(TObject* Sender);
     void FormFrameChange(TObject* Sender);
     void PB4MouseDown(TObject* Sender, TMouseButton Button, int X, int Y);
@@ -83,6 +88,9 @@ public:
     // The group under review, if one is shown.
     std::optional<int> reviewedGroup() const;
 
+    TListBox* patternList() const override { return LB7; }
+    FindingState findingState() const override { return {shownMarking(), keyboardCell()}; }
+
 private:
     // Stepping through groups in their fixed order: all of them, or the found ones only.
     struct Review {
@@ -103,7 +111,9 @@ private:
     void stepReview(int step);
     void endReview();
     view::SquareOverlay overlay() const;
-    // Draws the square again and tells screen readers the text.
+    // Draws the square again and tells screen readers what it says now.
+    void redrawAndReport();
+    // Draws the square again and tells screen readers what it says now, and the text.
     void showAndTell(const std::string& speech);
 
     Marking marking_;

@@ -5,24 +5,11 @@
 
 #include "handlers.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <utility>
 
-namespace {
-
-QAccessibleInterface* imageAccessible(const QString&, QObject* object) {
-    auto* image = qobject_cast<TImage*>(object);
-    return image != nullptr ? new QAccessibleWidget(image, QAccessible::Graphic) : nullptr;
-}
-
-} // namespace
-
-TImage::TImage(QWidget* parent) : QWidget(parent) {
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(imageAccessible);
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;

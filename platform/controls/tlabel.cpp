@@ -3,44 +3,13 @@
 
 #include "tlabel.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
-namespace {
-
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QAccessible::Role role() const override {
-        return label().isHeading() ? QAccessible::Heading : QAccessible::StaticText;
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && label().accessibleName().isEmpty())
-            return label().Caption().split(QStringLiteral("\r\n")).join(u' ');
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const TLabel& label() const { return *static_cast<const TLabel*>(object()); }
-};
-
-QAccessibleInterface* labelAccessible(const QString&, QObject* object) {
-    auto* label = qobject_cast<TLabel*>(object);
-    return label != nullptr ? new LabelAccessible(label) : nullptr;
-}
-
-} // namespace
-
-TLabel::TLabel(QWidget* parent) : QWidget(parent) {
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(labelAccessible);
-}
+TLabel::TLabel(QWidget* parent) : QWidget(parent) {}
 
 void TLabel::setCaption(const QString& caption) {
     lines_ = caption.split(QStringLiteral("\r\n"));

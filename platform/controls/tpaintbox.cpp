@@ -46,7 +46,6 @@ void TPaintBox::showDrawnPicture() {
         repaint();
         showOnly_ = false;
     }
-    emit pictureDrawn();
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {

@@ -43,10 +43,6 @@ public:
     // the keyboard (the Menu key, Shift+F10), where the program knows best where it belongs.
     TContextPopupEvent OnContextPopup;
 
-signals:
-    // A new picture has been drawn onto the box, inside a paint event or outside one.
-    void pictureDrawn();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -3,46 +3,10 @@
 
 #include "tspeedbutton.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
 namespace {
-
-// Qt's own button interface presses through animateClick, which clicks 100 ms later and drops
-// any press that comes in between.
-class SpeedButtonAccessible : public QAccessibleWidget {
-public:
-    explicit SpeedButtonAccessible(TSpeedButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button().isDown();
-        return state;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& action) override {
-        if (action == pressAction())
-            button().click();
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override {
-        if (action != pressAction() || button().shortcut().isEmpty())
-            return {};
-        return {button().shortcut().toString(QKeySequence::NativeText)};
-    }
-
-private:
-    TSpeedButton& button() const { return *static_cast<TSpeedButton*>(object()); }
-};
-
-QAccessibleInterface* speedButtonAccessible(const QString&, QObject* object) {
-    auto* button = qobject_cast<TSpeedButton*>(object);
-    return button != nullptr ? new SpeedButtonAccessible(button) : nullptr;
-}
 
 // Where the glyph's top-left pixel goes: centred, and 1 pixel right and down while held.
 QPoint glyphPosition(const QSize& button, const QSize& glyph, bool down) {
@@ -58,8 +22,6 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
     // Repaints on entering and leaving, for the raised edge.
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] { fireEvent(OnClick, this); });
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(speedButtonAccessible);
 }
 
 bool TSpeedButton::event(QEvent* event) {

@@ -4,11 +4,12 @@
 # End to end through the accessibility stack: the real program under its own Xvfb and openbox,
 # with its own D-Bus session and AT-SPI bus, read and driven through AT-SPI by atspi_check.py as
 # a screen reader would; every process started here is stopped by its PID.
-#   run-atspi.sh PROGRAM GRAB_HELPER
+#   run-atspi.sh PROGRAM GRAB_HELPER EVENTS_TESTS
 set -euo pipefail
 
 program=$1
 grab=$2
+events_tests=$3
 here=$(dirname "$0")
 source "$here/xsession.sh"
 
@@ -88,6 +89,11 @@ status=0
 stop_program
 start_program
 /usr/bin/python3 "$here/atspi_finding.py" 1 || status=1
+stop_program
+# The window's accessibility events, recorded inside a test of its own, with a home of its own.
+mkdir -p "$work/events-home"
+HOME="$work/events-home" XDG_CONFIG_HOME="$work/events-home/.config" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$events_tests" || status=1
 if [[ -s $work/program.log ]]; then
     echo "The program said:"
     cat "$work/program.log"
