@@ -688,5 +688,14 @@ int main(int argc, char** argv) {
     } else {
         ++failed;
     }
+    // What the larger window costs any Qt program there: the twin, given the scale that the
+    // program shrinks itself to on this screen (147 %), against the twin at 100 %.
+    const Launch twinScaled{MQ_TWIN_WINDOW, "", &fitted, "1.47"};
+    const Launch twinUnscaled{MQ_TWIN_WINDOW, "", &fitted, ""};
+    if (const std::optional<Paired> paired = pairedRounds(twinScaled, twinUnscaled, Rounds))
+        printPaired("the twin there, QT_SCALE_FACTOR=1.47 against 1", Rounds, "for comparison",
+                    *paired, "scaled", "unscaled");
+    else
+        ++failed;
     return failed == 0 ? 0 : 1;
 }

@@ -172,9 +172,13 @@ int main(int argc, char** argv) {
     list->setCurrentRow(0);
     list->setFocus();
 
+    // Centred on the screen; where the desktop's panels take a part of it, at the top of the
+    // part they leave free, where it fits with whatever frame the window manager gives it.
     const QRect screen = window.screen()->geometry();
-    window.move(std::max(0, (screen.width() - ClientWidth) / 2),
-                std::max(0, (screen.height() - ClientHeight) / 2));
+    const QRect free = window.screen()->availableGeometry();
+    const int left = free.x() + std::max(0, (free.width() - ClientWidth) / 2);
+    window.move(left,
+                free == screen ? std::max(0, (screen.height() - ClientHeight) / 2) : free.y());
     window.show();
     return app.exec();
 }
