@@ -508,6 +508,26 @@ TEST_F(PaintBoxTest, FailedDrawingInAPaintShowsTheGround) {
     EXPECT_EQ(onScreen().pixel(30, 20), Panel);
 }
 
+// Where a drawing covers only a part of the box, the parent's ground shows around that part, not
+// what the box showed there before.
+TEST_F(PaintBoxTest, APartialDrawingShowsTheGroundAroundIt) {
+    const std::unique_ptr<view::Bitmap> whole = filledBitmap(0x00FF0000); // blue
+    box->canvas().Draw(0, 0, *whole);
+    ASSERT_EQ(onScreen().pixel(50, 30), qRgb(0, 0, 255));
+
+    std::unique_ptr<view::Bitmap> part = box->createBitmap();
+    part->setPixelFormat(view::PixelFormat::pf32bit);
+    part->setWidth(20);
+    part->setHeight(10);
+    part->canvas().setBrushColor(0x000000FF); // red
+    part->canvas().Rectangle(0, 0, 20, 10);
+    box->canvas().Draw(5, 5, *part);
+    const QImage shown = onScreen();
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(50, 30), Panel);
+    EXPECT_EQ(shown.pixel(2, 2), Panel);
+}
+
 // Presses of each button with where they were, a double click as two presses; the context
 // menu asked for by the right button with its place, and by the Menu key and Shift+F10 with none.
 TEST_F(PaintBoxTest, ReportsPressesAndContextMenuRequests) {
