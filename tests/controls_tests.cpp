@@ -115,6 +115,24 @@ TEST_F(ListBoxTest, MouseClickOnAnEntrySelectsItAndRaisesOnClickOnce) {
     EXPECT_EQ(clicks.size(), before);
 }
 
+// Whoever follows the user's choices beside the handler hears of each one after it: the mouse,
+// the selected entry clicked again and the keyboard, but not a selection from code.
+TEST_F(ListBoxTest, EachChoiceIsToldAfterItsHandlerHasRun) {
+    std::vector<std::string> told;
+    list->OnClick = [&](TObject*) {
+        told.push_back("OnClick " + std::to_string(list->ItemIndex()));
+    };
+    QObject::connect(list, &TListBox::chosen,
+                     [&] { told.push_back("chosen " + std::to_string(list->ItemIndex())); });
+    list->setItemIndex(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(6));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(6));
+    QTest::keyClick(list, Qt::Key_Down);
+    list->setItemIndex(9);
+    EXPECT_EQ(told, (std::vector<std::string>{"OnClick 6", "chosen 6", "OnClick 6", "chosen 6",
+                                              "OnClick 7", "chosen 7"}));
+}
+
 TEST_F(ListBoxTest, KeyboardSelectionsRaiseOnClick) {
     struct Case {
         int start;

@@ -151,7 +151,9 @@ TForm10::TForm10() {
     PB4->OnExit = handler(this, &TForm10::PB4P);
     PB4->OnContextPopup = handler(this, &TForm10::PB4ContextPopup);
     PM1->OnPopup = handler(this, &TForm10::PM1Popup);
-    LB7->OnClick = handler(this, &TForm10::LB7C);
+    LB7->OnClick = handler(this, &TForm10::PB4P);
+    // Screen readers hear of the pattern the user chose, once it is drawn.
+    connect(LB7, &TListBox::chosen, this, [this] { announceSquare(*PB4); });
     S24->OnClick = handler(this, &TForm10::S24C);
     S26->OnClick = handler(this, &TForm10::S26C);
     S8->OnClick = handler(this, &TForm10::Sp8C);
@@ -215,10 +217,6 @@ void TForm10::S10C(TObject* Sender) {
     MirrorAntiDiagonal();
     PB4P(Sender);
     announceOperation(*this, texts::accessible::MirroredAntiDiagonal);
-}
-
-void TForm10::LB7C(TObject*) {
-    redrawAndReport();
 }
 
 void TForm10::PB4P(TObject*) {

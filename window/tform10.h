@@ -66,7 +66,6 @@ public:
     void Sp8C(TObject* Sender);
     void Sp9C(TObject* Sender);
     void S10C(TObject* Sender);
-    void LB7C(TObject* Sender);
     void PB4P(TObject* Sender);
     void FormFrameChange(TObject* Sender);
     void PB4MouseDown(TObject* Sender, TMouseButton Button, int X, int Y);

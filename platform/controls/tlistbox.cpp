@@ -123,7 +123,7 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     // A click on the selected entry changes no selection, yet is a selection of its own.
     if (selections_ == before && indexAt(event->position().toPoint()).isValid())
-        fireEvent(OnClick, this);
+        choose();
 }
 
 void TListBox::followSelection() {
@@ -140,7 +140,12 @@ void TListBox::followSelection() {
     // The keyboard focus, and with it the screen reader, moves to the selected entry.
     if (currentRow() != index)
         selectionModel()->setCurrentIndex(model()->index(index, 0), QItemSelectionModel::NoUpdate);
+    choose();
+}
+
+void TListBox::choose() {
     fireEvent(OnClick, this);
+    emit chosen();
 }
 
 void TListBox::keepSelection() {

@@ -34,6 +34,11 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+signals:
+    // The user has chosen an entry, as OnClick tells, once its handler has run: for those who
+    // follow the user's choices beside the handler, such as what screen readers are told.
+    void chosen();
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
@@ -46,6 +51,8 @@ private:
 
     void fitHeight();
     void followSelection();
+    // Tells of a choice of the user's: OnClick, then chosen().
+    void choose();
     void keepSelection();
     void tellCurrentEntry();
 
