@@ -36,9 +36,8 @@ public:
     void Initialize();
 
     // Installs the program's texts in the user's language, from the translations built in as
-    // BASENAME_LANGUAGE.qm, and Qt's own texts in the same language; the texts stay German
-    // where the user's first language with a translation is German or there is none. Call
-    // before any text is set.
+    // BASENAME_LANGUAGE.qm, and Qt's own texts in the same language (see translatedLanguage).
+    // Call before any text is set.
     void loadTranslations(const QString& baseName);
 
     // The taskbar's text and the caption of error boxes.
@@ -46,9 +45,9 @@ public:
 
     // What ties the windows to the program's launcher: the class of their X11 WM_CLASS and the
     // id of the program's desktop entry, which Wayland takes as the app id. The window class is
-    // the application's name as well, which names the folder of the program's own settings
-    // (QStandardPaths::AppConfigLocation). Set before the first form is created; neither changes
-    // a caption or the title.
+    // the application's name as well, which names the program's own folders for its data and
+    // settings (QStandardPaths). Set before the first form is created; neither changes a caption
+    // or the title.
     void setDesktopIdentity(const QString& windowClass, const QString& desktopEntryId);
 
     // Creates a form owned by the application and points the reference at it. A form that
