@@ -107,23 +107,11 @@ protected:
 // A repaint tells screen readers nothing, however it comes: not even a change that no action has
 // told yet, here a pattern selected from the program.
 TEST_F(AccessibilityEventsTest, ARepaintSendsNoEvent) {
-    struct Repaint {
-        std::string what;
-        std::function<void()> paint;
-    };
-    const std::vector<Repaint> repaints = {
-        {"the square repainted", [&] { form->PB4->repaint(); }},
-        {"the panel under it repainted", [&] { form->quembel->repaint(); }},
-        {"the square exposed",
-         [&] {
-             form->PB4->update();
-             QApplication::processEvents();
-         }},
-        {"the frame reported again", [&] { form->OnFrameChange(form.get()); }},
-    };
+    std::vector<SquareRepaint> repaints = squareRepaints(*form);
+    repaints.push_back({"the frame reported again", [&] { form->OnFrameChange(form.get()); }});
     EventRecorder recorder;
     int pattern = 3;
-    for (const Repaint& repaint : repaints) {
+    for (const SquareRepaint& repaint : repaints) {
         SCOPED_TRACE(repaint.what);
         form->LB7->setItemIndex(pattern++);
         // The list's own report of its new current entry comes with the next events.

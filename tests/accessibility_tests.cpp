@@ -583,26 +583,13 @@ TEST_F(AccessibilityTest, EachOperationNamesItselfByButtonAndByKey) {
 // A repaint tells screen readers nothing, however it comes: not even a change that no action has
 // told yet, here a pattern selected from the program. Only the next report tells it.
 TEST_F(AccessibilityTest, ARepaintTellsNothing) {
-    struct Repaint {
-        std::string what;
-        std::function<void()> paint;
-    };
-    const std::vector<Repaint> repaints = {
-        {"the square repainted", [&] { form->PB4->repaint(); }},
-        {"the panel under it repainted", [&] { form->quembel->repaint(); }},
-        {"the square exposed",
-         [&] {
-             form->PB4->update();
-             QApplication::processEvents();
-         }},
-        {"the frame's height changed",
-         [&] {
-             form->setClientSize(1008, form->height() + 40);
-             form->OnFrameChange(form.get());
-         }},
-    };
+    std::vector<SquareRepaint> repaints = squareRepaints(*form);
+    repaints.push_back({"the frame's height changed", [&] {
+                            form->setClientSize(1008, form->height() + 40);
+                            form->OnFrameChange(form.get());
+                        }});
     int pattern = 3;
-    for (const Repaint& repaint : repaints) {
+    for (const SquareRepaint& repaint : repaints) {
         SCOPED_TRACE(repaint.what);
         form->LB7->setItemIndex(pattern++);
         const int cellSize = CellSize;

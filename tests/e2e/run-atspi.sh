@@ -90,10 +90,9 @@ stop_program
 start_program
 /usr/bin/python3 "$here/atspi_finding.py" 1 || status=1
 stop_program
-# The window's accessibility events, recorded inside a test of its own, with a home of its own.
-mkdir -p "$work/events-home"
-HOME="$work/events-home" XDG_CONFIG_HOME="$work/events-home/.config" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$events_tests" || status=1
+# The window's accessibility events, recorded inside a test of its own, which makes its own
+# folders as every test of the window does.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$events_tests" || status=1
 if [[ -s $work/program.log ]]; then
     echo "The program said:"
     cat "$work/program.log"

@@ -14,7 +14,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The main window as the program shows it: created, shown and active, with the application's
 // title set as the start routine sets it. Null if the platform never showed it.
@@ -57,4 +60,23 @@ inline int expectedCellSize(int outerHeight) {
     if (remainder > 100 || (remainder == 100 && quotient % 2 == 1))
         ++quotient;
     return quotient;
+}
+
+// Ways in which the square is painted again without any action of the user's: the square
+// repainted, the panel under it repainted and the square exposed.
+struct SquareRepaint {
+    std::string what;
+    std::function<void()> paint;
+};
+
+inline std::vector<SquareRepaint> squareRepaints(TForm10& form) {
+    return {
+        {"the square repainted", [&form] { form.PB4->repaint(); }},
+        {"the panel under it repainted", [&form] { form.quembel->repaint(); }},
+        {"the square exposed",
+         [&form] {
+             form.PB4->update();
+             QApplication::processEvents();
+         }},
+    };
 }
