@@ -24,7 +24,8 @@ ProgressKeeper::ProgressKeeper(ProgressFile file, QObject* parent)
 }
 
 ProgressKeeper::~ProgressKeeper() {
-    if (!clearWaits_ && !loadWaits_ && unsaved_.none())
+    // A read that waits has no one left to read for.
+    if (!clearWaits_ && unsaved_.none())
         return;
     // No signal goes out from here: the window that would hear it is being destroyed.
     ProgressFile last(file_.path(), file_.oldPath(), FinalLockWait);
@@ -33,8 +34,6 @@ ProgressKeeper::~ProgressKeeper() {
             last.clear();
         if (unsaved_.any())
             last.add(unsaved_);
-        else
-            last.load();
     } catch (const EProgressError& error) {
         qWarning().noquote() << error.what() << error.detail();
     }
