@@ -659,6 +659,14 @@ int main(int argc, char** argv) {
                     "program", "twin");
     else
         ++failed;
+    // The program's drawing routine draws into an off-screen bitmap and copies that onto the
+    // screen in one step; the twin that does the same tells what that bitmap costs.
+    const Launch twinThroughBitmap{MQ_TWIN_WINDOW, "bitmap", &centred, ""};
+    if (const std::optional<Paired> paired = pairedRounds(program, twinThroughBitmap, Rounds))
+        printPaired("program against the twin drawing through a bitmap", Rounds, "for comparison",
+                    *paired, "program", "twin");
+    else
+        ++failed;
     if (const std::optional<Paired> paired = pairedRounds(program, textWindow, Rounds))
         printPaired("program against the text window", Rounds, "goal <= 1.10", *paired, "program",
                     "text window");

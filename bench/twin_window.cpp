@@ -46,7 +46,10 @@ QFont windowFont(bool bold) {
 // pattern's fills and the numbers in bold 53-pixel Verdana, centred in their cells.
 class SquareWidget : public QWidget {
 public:
-    explicit SquareWidget(QWidget* parent) : QWidget(parent) {
+    // Through a bitmap: drawn into an off-screen image of the widget's device pixels first and
+    // that copied onto the widget in one step, as the program's drawing routine draws.
+    SquareWidget(QWidget* parent, bool throughBitmap)
+        : QWidget(parent), throughBitmap_(throughBitmap) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         font_.setStyleHint(QFont::SansSerif);
         font_.setPixelSize(53);
@@ -63,7 +66,16 @@ protected:
         const int cell = view::cellSizeForOuterHeight(window()->frameGeometry().height());
         const int left = view::gridOrigin(width(), cell);
         const int top = view::gridOrigin(height(), cell);
-        QPainter painter(this);
+        QImage bitmap;
+        if (throughBitmap_) {
+            bitmap = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+            bitmap.setDevicePixelRatio(devicePixelRatioF());
+        }
+        QPainter painter;
+        if (throughBitmap_)
+            painter.begin(&bitmap);
+        else
+            painter.begin(this);
         painter.fillRect(rect(), Qt::white);
         painter.setFont(font_);
         painter.setPen(Qt::black);
@@ -84,9 +96,14 @@ protected:
                                  number);
             }
         }
+        if (throughBitmap_) {
+            painter.end();
+            QPainter(this).drawImage(0, 0, bitmap);
+        }
     }
 
 private:
+    bool throughBitmap_;
     QFont font_{QStringLiteral("Verdana")};
     SumPattern pattern_ = 0;
 };
@@ -156,7 +173,7 @@ int main(int argc, char** argv) {
     toolButton(side, 250, 332, 23, 23, QStringLiteral(":/pictures/glyph4.bmp"));
     toolButton(side, 250, 358, 23, 23, QStringLiteral(":/pictures/glyph5.bmp"));
 
-    auto* square = new SquareWidget(&window);
+    auto* square = new SquareWidget(&window, app.arguments().contains(QStringLiteral("bitmap")));
     square->setGeometry(PaintBoxLeft, 0, ClientWidth - PaintBoxLeft, ClientHeight);
 
     auto* list = new QListWidget(side);
