@@ -69,15 +69,20 @@ fi
 xdotool mousemove --sync 0 0
 
 # The window has settled once its square shows the entry's colours, so the click has been
-# drawn, and two grabs in a row are alike, so the hover edge has gone too.
-"$grab" pattern 3 >"$work/expected"
+# drawn, and two grabs in a row are alike, so the hover edge has gone too. A marked cell's frame
+# covers the place where its colour is read, so only the unmarked cells are compared.
+marked='^(1 1|2 1|1 2|2 2) '
+unmarked() {
+    if [[ -n $finding ]]; then grep -Ev "$marked" || true; else cat; fi
+}
+"$grab" pattern 3 | unmarked >"$work/expected"
 settled() {
     grab_window "$work/now.png"
     local left top cell
     read -r left top cell < <("$grid" "$work/now.png") || true
     if [[ -n ${cell:-} ]] &&
         "$grab" cells $((client_x - frame_left + left)) $((client_y - frame_top + top)) "$cell" |
-        cut -d' ' -f1-3 | cmp -s - "$work/expected" &&
+        cut -d' ' -f1-3 | unmarked | cmp -s - "$work/expected" &&
         [[ -f $work/last.png ]] && cmp -s "$work/now.png" "$work/last.png"; then
         return 0
     fi
