@@ -164,28 +164,24 @@ private:
     QFont text_;
 };
 
-void PlainQt(benchmark::State& state) {
+void drawPlainly(benchmark::State& state, const view::SquareOverlay& overlay) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
     const PlainDrawing drawing(ratio);
-    for (auto _ : state) {
-        drawing.draw(screen, {});
-        benchmark::DoNotOptimize(screen.constBits());
-    }
-}
-
-// The plain drawing with the same marks and verdict as the learner's.
-void PlainFinding(benchmark::State& state) {
-    const qreal ratio = ratioOf(state);
-    QImage screen = screenImage(ratio);
-    ResetSquare();
-    const PlainDrawing drawing(ratio);
-    const view::SquareOverlay overlay = foundGroup();
     for (auto _ : state) {
         drawing.draw(screen, overlay);
         benchmark::DoNotOptimize(screen.constBits());
     }
+}
+
+void PlainQt(benchmark::State& state) {
+    drawPlainly(state, {});
+}
+
+// The plain drawing with the same marks and verdict as the learner's.
+void PlainFinding(benchmark::State& state) {
+    drawPlainly(state, foundGroup());
 }
 
 // The paint box as the window has it, without the widget: its canvas takes the finished bitmap
@@ -215,16 +211,20 @@ private:
 };
 
 // The program's drawing: paintSquare into the paint box, then its paint event.
-void PaintSquare(benchmark::State& state) {
+void drawAsTheProgram(benchmark::State& state, const view::SquareOverlay& overlay) {
     const qreal ratio = ratioOf(state);
     QImage screen = screenImage(ratio);
     ResetSquare();
     ShowingPaintBox box(ratio);
     for (auto _ : state) {
-        paintSquare(box, OuterHeight, FourColumns);
+        paintSquare(box, OuterHeight, FourColumns, overlay);
         box.paintEvent(screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
+}
+
+void PaintSquare(benchmark::State& state) {
+    drawAsTheProgram(state, {});
 }
 
 double threadSeconds() {
@@ -235,16 +235,7 @@ double threadSeconds() {
 
 // The same drawing as the learner sees it after finding a group.
 void PaintFinding(benchmark::State& state) {
-    const qreal ratio = ratioOf(state);
-    QImage screen = screenImage(ratio);
-    ResetSquare();
-    ShowingPaintBox box(ratio);
-    const view::SquareOverlay overlay = foundGroup();
-    for (auto _ : state) {
-        paintSquare(box, OuterHeight, FourColumns, overlay);
-        box.paintEvent(screen);
-        benchmark::DoNotOptimize(screen.constBits());
-    }
+    drawAsTheProgram(state, foundGroup());
 }
 
 struct Paired {
