@@ -87,14 +87,27 @@ protected:
         QDir(QFileInfo(oldProgressPath).absolutePath()).removeRecursively();
     }
 
-    // Where the learner's data and settings go, as the desktop names them.
-    static QString underEnvironment(const char* variable) {
-        return QFile::decodeName(qgetenv(variable)) + QLatin1Char('/') +
-               QCoreApplication::applicationName() + QStringLiteral("/gefundene-gruppen.txt");
+    // Where the learner's data and settings go, as the desktop names them: on Windows in the
+    // roaming and the local application data, under the organization's name.
+    static QString underEnvironment(const char* linuxVariable, const char* windowsVariable) {
+#ifdef Q_OS_WIN
+        (void)linuxVariable;
+        const QString folder = QDir::fromNativeSeparators(qEnvironmentVariable(windowsVariable)) +
+                               QLatin1Char('/') + QCoreApplication::organizationName();
+#else
+        (void)windowsVariable;
+        const QString folder = QFile::decodeName(qgetenv(linuxVariable));
+#endif
+        return folder + QLatin1Char('/') + QCoreApplication::applicationName() +
+               QStringLiteral("/gefundene-gruppen.txt");
     }
 
-    int cellSize() const { return expectedCellSize(form->Height()); }
-    int gridOrigin() const { return (form->PB4->width() - 4 * cellSize()) / 2; }
+    int cellSize() const {
+        return expectedCellSize(form->Height());
+    }
+    int gridOrigin() const {
+        return (form->PB4->width() - 4 * cellSize()) / 2;
+    }
 
     QPoint cellCentre(int column, int row) const {
         return {gridOrigin() + column * cellSize() + cellSize() / 2,
@@ -163,9 +176,9 @@ protected:
         item->trigger();
     }
 
-    const QString progressPath = underEnvironment("XDG_DATA_HOME");
+    const QString progressPath = underEnvironment("XDG_DATA_HOME", "APPDATA");
     // Where earlier versions kept it.
-    const QString oldProgressPath = underEnvironment("XDG_CONFIG_HOME");
+    const QString oldProgressPath = underEnvironment("XDG_CONFIG_HOME", "LOCALAPPDATA");
     std::unique_ptr<TForm10> form;
 };
 

@@ -16,15 +16,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <exception>
-#include <linux/capability.h>
 #include <string>
+#include <thread>
+#include <vector>
+
+// Permissions and a file size limit make reads and writes fail on Linux, where they hold for root
+// as well. Windows has neither in this form, and its tests go without them.
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -78,6 +83,7 @@ Failure failureOf(const Action& action) {
     return {};
 }
 
+#ifdef Q_OS_LINUX
 // While it lives, the calling thread checks file permissions as any user's would, root's too:
 // it gives up the capabilities to override them, from its effective set only, so that they come
 // back afterwards. The raw system calls, as libcap is not needed for two bits.
@@ -105,6 +111,7 @@ private:
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
 };
+#endif
 
 // Every progress file lives in a directory of its own that the test removes; the file's own
 // directory does not exist yet, as before the first find on a new account.
@@ -268,6 +275,7 @@ TEST_F(Progress, AFileThatCannotBeOpenedIsSetAside) {
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+#ifdef Q_OS_LINUX
 TEST_F(Progress, AFileWithoutReadPermissionIsSetAside) {
     const WithoutPermissionOverride asAnyUser;
     put(path, Header + "1 2 15 16\n");
@@ -277,6 +285,7 @@ TEST_F(Progress, AFileWithoutReadPermissionIsSetAside) {
     EXPECT_TRUE(loaded.setAsidePath.startsWith(path + ".beschaedigt-"));
     EXPECT_FALSE(QFileInfo::exists(path));
 }
+#endif
 
 TEST_F(Progress, AddingToADamagedFileSetsItAsideAndStartsAfresh) {
     put(path, "damaged\n");
@@ -360,13 +369,15 @@ TEST_F(Progress, ALockHeldByAnotherWindowIsReportedAndChangesNothing) {
         const Failure failure = failureOf(action);
         EXPECT_EQ(failure.sentence, texts::finding::ProgressLocked) << what;
         EXPECT_TRUE(failure.busy) << what;
-        EXPECT_TRUE(failure.detail.contains(path + ".lock")) << failure.detail.toStdString();
+        EXPECT_TRUE(failure.detail.contains(QDir::toNativeSeparators(path + ".lock")))
+            << failure.detail.toStdString();
     }
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
     // Reading needs no lock: the file is only ever replaced whole.
     EXPECT_EQ(progress.load().found, foundOf({0}));
 }
 
+#ifdef Q_OS_LINUX
 TEST_F(Progress, AFailedWriteKeepsTheOldFile) {
     ProgressFile progress(path);
     for (int group = 0; group < 20; ++group)
@@ -386,12 +397,14 @@ TEST_F(Progress, AFailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, savedSignal);
 
     EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
-    EXPECT_TRUE(failure.detail.contains(path)) << failure.detail.toStdString();
+    EXPECT_TRUE(failure.detail.contains(QDir::toNativeSeparators(path)))
+        << failure.detail.toStdString();
     EXPECT_EQ(contents(path), before);
     // Neither a half-written copy nor the lock is left behind, so the next try works.
     EXPECT_EQ(others(), QStringList{});
     EXPECT_TRUE(progress.add(GroupCount - 1).isNew);
 }
+#endif
 
 TEST_F(Progress, ADirectoryThatCannotBeMadeIsReported) {
     const QString blocker = dir.filePath(QStringLiteral("blocker"));
@@ -399,11 +412,13 @@ TEST_F(Progress, ADirectoryThatCannotBeMadeIsReported) {
     ProgressFile progress(blocker + QStringLiteral("/gefundene-gruppen.txt"));
     const Failure failure = failureOf([&] { progress.add(0); });
     EXPECT_EQ(failure.sentence, texts::finding::ProgressNotSaved);
-    EXPECT_TRUE(failure.detail.contains(blocker)) << failure.detail.toStdString();
+    EXPECT_TRUE(failure.detail.contains(QDir::toNativeSeparators(blocker)))
+        << failure.detail.toStdString();
     EXPECT_TRUE(progress.load().found.none());
     EXPECT_EQ(contents(blocker), "a file where the directory should be\n");
 }
 
+#ifdef Q_OS_LINUX
 TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
     const WithoutPermissionOverride asAnyUser;
     ProgressFile progress(path);
@@ -417,6 +432,7 @@ TEST_F(Progress, AReadOnlyDirectoryKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(contents(path), Header + "1 2 15 16\n");
 }
+#endif
 
 // A file that a newer version wrote: the groups this version understands count, and neither
 // reading, adding nor clearing changes the file.
@@ -458,7 +474,8 @@ TEST_F(Progress, ANewerVersionsFileIsReadAndNeverChanged) {
 
         const Failure cleared = failureOf([&] { progress.clear(); });
         EXPECT_EQ(cleared.sentence, texts::finding::ProgressNotCleared);
-        EXPECT_TRUE(cleared.detail.contains(casePath)) << cleared.detail.toStdString();
+        EXPECT_TRUE(cleared.detail.contains(QDir::toNativeSeparators(casePath)))
+            << cleared.detail.toStdString();
 
         EXPECT_EQ(contents(casePath), c.text);
         EXPECT_EQ(QDir(caseDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -165,6 +165,9 @@ TEST(StartScale, TheFactorAtWhichTheWindowFitsAskingForTheFrameOnlyWhereItMatter
     }
 }
 
+// A Qt built as shared libraries finds its platforms as plugin files, which the program looks for
+// before Qt starts; a static Qt has them linked into the program.
+#ifndef QT_STATIC
 namespace {
 
 // A folder of platform plugins: files named as Qt names its plugins, and Qt's offscreen
@@ -294,3 +297,26 @@ TEST_F(PlatformChoiceTest, OneSentenceWhereNoPlatformCanOpenAWindow) {
         EXPECT_EQ(choice.failure, QString::fromLatin1(c.expected));
     }
 }
+
+#else
+
+// The platforms linked in are there without any plugin folder, and a name that none of them
+// offers is told with those that are linked in.
+TEST(StaticPlatformChoice, ThePlatformsLinkedInAreFoundAndNamed) {
+    const auto asked = [](const QByteArray& platforms) {
+        PlatformEnvironment environment;
+        environment.qpaPlatform = platforms;
+        return choosePlatform(environment);
+    };
+    const PlatformChoice linked = asked("windows");
+    EXPECT_EQ(linked.name, QStringLiteral("windows"));
+    EXPECT_EQ(linked.failure, QString());
+    EXPECT_EQ(asked("xcb;windows").name, QStringLiteral("windows"));
+    const PlatformChoice missing = asked("xcbb");
+    EXPECT_EQ(missing.name, QString());
+    EXPECT_EQ(
+        missing.failure,
+        QStringLiteral("the Qt platform plugin \"xcbb\" is not installed (installed: windows)"));
+}
+
+#endif

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing from Debian's packages, builds, and then either starts the program
-# ("run") or runs every test ("test"), in the release build and again in the sanitizer build.
+# ("run"), builds the program for Windows ("windows"), or runs every test ("test"): in the
+# release build, without X11, in the sanitizer build and, under Wine, in the Windows build.
 # Safe to run again: it installs and rebuilds only what is missing or out of date.
 set -euo pipefail
 
 mode=${1:-}
-if [[ "$mode" != run && "$mode" != test ]]; then
-    echo "usage: $0 run|test" >&2
+if [[ "$mode" != run && "$mode" != test && "$mode" != windows ]]; then
+    echo "usage: $0 run|test|windows" >&2
     exit 2
 fi
 
@@ -36,6 +37,21 @@ if [[ "$mode" == test ]]; then
     )
 fi
 
+# The Windows build: the mingw-w64 cross compilers (POSIX threads, for std::thread), the tools
+# that build Qt and libjpeg-turbo from Debian's source packages, NSIS for the installer, and Wine
+# with a private X server for its tests.
+if [[ "$mode" == test || "$mode" == windows ]]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+        ninja-build nasm xz-utils nsis
+        wine wine64 xvfb openbox xdotool x11-utils
+    )
+fi
+
+as_root=()
+if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null; then
+    as_root=(sudo)
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -43,13 +59,9 @@ for p in "${packages[@]}"; do
     fi
 done
 if ((${#missing[@]})); then
-    as_root=()
-    if [[ $(id -u) -ne 0 ]]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing Debian packages; as root run: apt-get install ${missing[*]}" >&2
-            exit 1
-        fi
-        as_root=(sudo)
+    if [[ $(id -u) -ne 0 && ${#as_root[@]} -eq 0 ]]; then
+        echo "Missing Debian packages; as root run: apt-get install ${missing[*]}" >&2
+        exit 1
     fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
@@ -66,6 +78,42 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 # build only to run the program does not, so that a newer compiler's new warning cannot keep it
 # from starting. The sanitizer build compiles the same code and only runs it differently.
 strict=(-D CMAKE_COMPILE_WARNING_AS_ERROR="$([[ "$mode" == test ]] && echo ON || echo OFF)")
+
+# Qt and libjpeg-turbo for Windows are built from Debian's source packages, which apt fetches
+# only where a deb-src line names an archive: one for each archive that apt already uses.
+windows_build() {
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+        local list=/etc/apt/sources.list.d/magisches-quadrat-deb-src.sources
+        if [[ $(id -u) -ne 0 && ${#as_root[@]} -eq 0 ]]; then
+            echo "No deb-src line for Debian's source packages; as root add $list" \
+                "(see the README's Windows section)" >&2
+            exit 1
+        fi
+        echo "Adding Debian's source packages to apt: $list"
+        for f in /etc/apt/sources.list.d/*.sources; do
+            [[ -f $f && $f != "$list" ]] && grep -qE '^Types:(.*[[:space:]])?deb([[:space:]]|$)' "$f" &&
+                sed -E 's/^Types:.*/Types: deb-src/' "$f" && echo
+        done | "${as_root[@]}" tee "$list" >/dev/null
+        if [[ -f /etc/apt/sources.list ]]; then
+            sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
+                "${as_root[@]}" tee /etc/apt/sources.list.d/magisches-quadrat-deb-src.list >/dev/null
+        fi
+        "${as_root[@]}" apt-get update
+    fi
+    local deps jpeg qt
+    deps=$(bash tools/windows/build-deps.sh)
+    jpeg=$(sed -n 1p <<<"$deps")
+    qt=$(sed -n 2p <<<"$deps")
+    cmake --preset windows "${strict[@]}" -D CMAKE_PREFIX_PATH="$qt" \
+        -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a"
+    cmake --build --preset windows
+}
+
+if [[ "$mode" == windows ]]; then
+    windows_build
+    echo "Built build/windows/magisches-quadrat.exe and build/windows/magisches-quadrat-setup.exe"
+    exit 0
+fi
 
 cmake --preset release "${strict[@]}"
 cmake --build --preset release
@@ -85,3 +133,7 @@ ctest --preset no-x11
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# The Windows build, its unit and window tests and the program itself under Wine.
+windows_build
+ctest --preset windows

@@ -31,15 +31,31 @@ QByteArray optionValue(int argc, char** argv, const char* option) {
     return {};
 }
 
-// The names under which a plugin file offers platforms, read from the file without loading it.
-QStringList pluginKeys(const QString& file) {
-    const QJsonObject metaData = QPluginLoader(file).metaData();
+QStringList metaDataKeys(const QJsonObject& metaData) {
     QStringList keys;
     for (const QJsonValue key : metaData.value(QLatin1String("MetaData"))
                                     .toObject()
                                     .value(QLatin1String("Keys"))
                                     .toArray())
         keys.append(key.toString());
+    return keys;
+}
+
+// The names under which a plugin file offers platforms, read from the file without loading it.
+QStringList pluginKeys(const QString& file) {
+    return metaDataKeys(QPluginLoader(file).metaData());
+}
+
+// The platforms linked into the program, as a static Qt links them.
+QStringList staticPlatforms() {
+    QStringList keys;
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (metaData.value(QLatin1String("IID"))
+                .toString()
+                .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+            keys += metaDataKeys(metaData);
+    }
     return keys;
 }
 
@@ -51,6 +67,8 @@ QFileInfoList pluginFiles(const QStringList& folders) {
 }
 
 bool pluginInstalled(const QStringList& folders, const QString& name) {
+    if (staticPlatforms().contains(name, Qt::CaseInsensitive))
+        return true;
     // Qt's own plugins are named after the platform they offer, which spares reading them.
     for (const QString& folder : folders) {
         if (QFileInfo::exists(folder + QStringLiteral("/libq") + name.toLower() +
@@ -65,7 +83,7 @@ bool pluginInstalled(const QStringList& folders, const QString& name) {
 }
 
 QString installedPlatforms(const QStringList& folders) {
-    QStringList names;
+    QStringList names = staticPlatforms();
     for (const QFileInfo& file : pluginFiles(folders))
         names += pluginKeys(file.filePath());
     names.removeDuplicates();

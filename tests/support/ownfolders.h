@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -22,11 +24,32 @@ public:
             std::fprintf(stderr, "no temporary directory: %s\n", qPrintable(home_.errorString()));
             std::exit(1);
         }
+#ifdef Q_OS_WIN
+        // Windows' folders come from the user's profile, not from variables; the application's
+        // folders in it are named after its organization, one per process here.
+        QCoreApplication::setOrganizationName(
+            QStringLiteral("mq-test-%1").arg(QCoreApplication::applicationPid()));
+#else
         set("HOME", home_.path());
         set("XDG_DATA_HOME", home_.filePath(QStringLiteral(".local/share")));
         set("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")));
         set("XDG_CACHE_HOME", home_.filePath(QStringLiteral(".cache")));
+#endif
     }
+
+#ifdef Q_OS_WIN
+    ~OwnFolders() {
+        for (const auto location :
+             {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation}) {
+            QDir organization(QStandardPaths::writableLocation(location));
+            if (organization.cdUp())
+                organization.removeRecursively();
+        }
+    }
+#endif
+
+    OwnFolders(const OwnFolders&) = delete;
+    OwnFolders& operator=(const OwnFolders&) = delete;
 
 private:
     static void set(const char* name, const QString& directory) {

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The magisches-quadrat authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds what the Windows program links, from Debian's own source packages, with the project's
+# mingw-w64 toolchain: libjpeg-turbo (static, with its SIMD code) and then a static Qt against
+# that same libjpeg, so that Qt and the program share one copy. Each is built once and kept under
+# ~/.cache/magisches-quadrat/, in a folder named by its version and a digest of how it is built
+# (the options below, the toolchain file, the compiler); a second run finds it and builds nothing.
+#
+#   build-deps.sh        prints the two install folders, one per line: libjpeg-turbo, Qt
+#
+# Needs the packages that tools/setup.sh installs for "windows" and a deb-src line for Debian.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$here/mingw-w64-x86_64.cmake
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/magisches-quadrat
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+mkdir -p "$cache"
+
+# The version of a source package that apt would fetch, without its epoch: 6.4.2+dfsg-10.
+source_version() {
+    apt-cache showsrc "$1" | sed -n 's/^Version: \([0-9]*:\)\{0,1\}//p' | sort -V | tail -n 1
+}
+
+# A digest of how a library is built: the given options, the toolchain and the compiler.
+digest() {
+    { printf '%s\n' "$@"; cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | head -n 1; } |
+        sha256sum | cut -c1-12
+}
+
+# Unpacks a Debian source package, with Debian's patches applied, into a new folder under $1.
+fetch_source() {
+    local into=$1 package=$2
+    (cd "$into" && apt-get source -qq "$package" >/dev/null 2>&1) ||
+        { echo "build-deps: 'apt-get source $package' failed; is there a deb-src line?" >&2; exit 1; }
+    find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package*" -print -quit
+}
+
+jpeg_options=(
+    -D ENABLE_SHARED=OFF -D ENABLE_STATIC=ON -D WITH_TURBOJPEG=OFF
+    -D WITH_SIMD=ON -D REQUIRE_SIMD=ON -D CMAKE_ASM_NASM_COMPILER=nasm
+)
+jpeg_version=$(source_version libjpeg-turbo)
+jpeg=$cache/libjpeg-turbo-$jpeg_version-mingw64-$(digest "${jpeg_options[@]}")
+if [[ ! -f $jpeg/.complete ]]; then
+    echo "build-deps: building libjpeg-turbo $jpeg_version for Windows (once)" >&2
+    work=$(mktemp -d "$cache/build.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    src=$(fetch_source "$work" libjpeg-turbo)
+    rm -rf "$jpeg"
+    cmake -S "$src" -B "$work/build" -G Ninja -D CMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -D CMAKE_BUILD_TYPE=Release -D CMAKE_INSTALL_PREFIX="$jpeg" "${jpeg_options[@]}" >&2
+    cmake --build "$work/build" --parallel "$jobs" >&2
+    cmake --install "$work/build" >&2
+    touch "$jpeg/.complete"
+    rm -rf "$work"
+    trap - EXIT
+fi
+
+# Only what the program and its tests use. Debian's source leaves out the wintab, IAccessible2
+# and SQLite sources; Qt 6 reaches Windows' screen readers through UI Automation, which builds.
+# In Qt 6.4 the DirectWrite font engine is compiled only together with Direct2D.
+qt_options=(
+    -D BUILD_SHARED_LIBS=OFF -D FEATURE_static_runtime=ON
+    -D QT_BUILD_EXAMPLES=OFF -D QT_BUILD_TESTS=OFF
+    -D FEATURE_sql=OFF -D FEATURE_network=OFF -D FEATURE_dbus=OFF
+    -D FEATURE_opengl=OFF -D INPUT_opengl=no -D FEATURE_vulkan=OFF
+    -D FEATURE_concurrent=OFF -D FEATURE_xml=OFF -D FEATURE_zstd=OFF -D FEATURE_icu=OFF
+    -D FEATURE_tabletevent=OFF
+    -D FEATURE_printsupport=ON -D FEATURE_testlib=ON
+    -D FEATURE_direct2d=ON -D FEATURE_direct2d1_1=OFF
+    -D FEATURE_jpeg=ON -D FEATURE_system_jpeg=ON
+    -D FEATURE_system_zlib=OFF -D FEATURE_system_png=OFF -D FEATURE_system_freetype=OFF
+    -D FEATURE_system_harfbuzz=OFF -D FEATURE_system_pcre2=OFF
+    -D FEATURE_system_doubleconversion=OFF
+)
+qt_version=$(source_version qt6-base)
+# Qt is keyed by the libjpeg it links as well.
+qt=$cache/qt-$qt_version-mingw64-$(digest "${qt_options[@]}" "$jpeg")
+if [[ ! -f $qt/.complete ]]; then
+    echo "build-deps: building Qt $qt_version for Windows (once; about 25 CPU-minutes)" >&2
+    work=$(mktemp -d "$cache/build.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    src=$(fetch_source "$work" qt6-base)
+    rm -rf "$qt"
+    # Debian's own Qt supplies the tools that run during the build (moc, rcc, uic, ...).
+    cmake -S "$src" -B "$work/build" -G Ninja -D CMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -D CMAKE_BUILD_TYPE=Release -D CMAKE_INSTALL_PREFIX="$qt" \
+        -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -D QT_QMAKE_TARGET_MKSPEC=win32-g++ \
+        -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a" \
+        "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
+        { tail -n 40 "$work/configure.log" >&2; exit 1; }
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+        { grep -m 20 -B 5 -A 5 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
+    cmake --install "$work/build" >/dev/null
+    touch "$qt/.complete"
+    rm -rf "$work"
+    trap - EXIT
+fi
+
+echo "$jpeg"
+echo "$qt"
