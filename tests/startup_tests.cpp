@@ -20,7 +20,7 @@ namespace {
 
 struct ScaleCase {
     const char* what;
-    int xftDpi;
+    int dpi; // Xft.dpi, or a Windows monitor's DPI
     ScaleEnvironment environment;
     std::optional<DesktopScale> expected;
 };
@@ -84,12 +84,33 @@ TEST(DesktopScale, FromXftDpiAndTheUsersQtVariablesAsQtTakesThem) {
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<DesktopScale> scale = x11DesktopScale(c.xftDpi, c.environment);
+        const std::optional<DesktopScale> scale = x11DesktopScale(c.dpi, c.environment);
         ASSERT_EQ(scale.has_value(), c.expected.has_value());
         if (scale) {
             EXPECT_DOUBLE_EQ(scale->desktop, c.expected->desktop);
             EXPECT_DOUBLE_EQ(scale->user, c.expected->user);
         }
+    }
+}
+
+// A Windows monitor's scale follows the same rules, but QT_FONT_DPI is for X11 alone.
+TEST(DesktopScale, FromAWindowsMonitorsDpiWhichQtFontDpiLeavesAlone) {
+    ScaleEnvironment fontDpi;
+    fontDpi.fontDpi = "192";
+    const std::vector<ScaleCase> cases{
+        {"100 %", 96, {}, DesktopScale{1, 1}},
+        {"150 %", 144, {}, DesktopScale{1.5, 1}},
+        {"175 % rounded", 168, rounding("Round"), DesktopScale{2, 1}},
+        {"QT_FONT_DPI does not count", 120, fontDpi, DesktopScale{1.25, 1}},
+        {"QT_SCALE_FACTOR on top", 144, scaleFactor("2"), DesktopScale{1.5, 2}},
+        {"no DPI told", 0, {}, DesktopScale{1, 1}},
+    };
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<DesktopScale> scale = windowsDesktopScale(c.dpi, c.environment);
+        ASSERT_TRUE(scale.has_value());
+        EXPECT_DOUBLE_EQ(scale->desktop, c.expected->desktop);
+        EXPECT_DOUBLE_EQ(scale->user, c.expected->user);
     }
 }
 

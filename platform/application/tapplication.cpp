@@ -6,6 +6,9 @@
 #include "qtplatform.h"
 #include "screenfit.h"
 
+#ifdef MQ_WINDOWS_DESKTOP
+#include "windowsdesktop.h"
+#endif
 #ifdef MQ_X11_FRAME
 #include "workarea.h"
 #endif
@@ -61,11 +64,26 @@ std::optional<double> x11FittingScaleFactor(const QByteArray& display, const QSi
 }
 #endif
 
+#ifdef MQ_WINDOWS_DESKTOP
+// The same on Windows, for the primary monitor, where Qt opens the window.
+std::optional<double> windowsFittingScaleFactor(const QSize& client) {
+    const std::optional<WindowsDesktop> desktop = WindowsDesktop::read();
+    if (!desktop)
+        return std::nullopt;
+    const std::optional<DesktopScale> scale =
+        windowsDesktopScale(desktop->dpi, ScaleEnvironment::ofProcess());
+    if (!scale)
+        return std::nullopt;
+    return fittingScaleFactor(*scale, desktop->workArea, client,
+                              [&]() -> std::optional<QSize> { return desktop->frame; });
+}
+#endif
+
 // The QT_SCALE_FACTOR at which the main window fits whole into the screen's free area, chosen
 // before Qt starts, which takes its scale factor only as its application is made; nothing where
-// the window fits at the desktop's scale. Only X11 tells the work area and the window manager's
-// frame beforehand (Windows would tell its work area here as well); where nothing can be known
-// beforehand, as on Wayland, the program starts at the desktop's scale.
+// the window fits at the desktop's scale. X11 and Windows tell the work area and the frame
+// beforehand; where nothing can be known beforehand, as on Wayland, the program starts at the
+// desktop's scale.
 std::optional<double> startScaleFactor(const PlatformChoice& platform,
                                        const PlatformEnvironment& environment,
                                        const QSize& client) {
@@ -75,8 +93,15 @@ std::optional<double> startScaleFactor(const PlatformChoice& platform,
     if (platform.name.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0)
         return x11FittingScaleFactor(environment.display, client);
 #else
-    (void)platform;
     (void)environment;
+#endif
+#ifdef MQ_WINDOWS_DESKTOP
+    // Where no platform is asked for, Qt takes Windows' own.
+    if (platform.name.isEmpty() ||
+        platform.name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
+        return windowsFittingScaleFactor(client);
+#else
+    (void)platform;
 #endif
     return std::nullopt;
 }

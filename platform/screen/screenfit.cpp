@@ -99,9 +99,9 @@ constexpr int BaseDpi = 96;
 // More than a window manager's frame takes, in device pixels: title bar and borders.
 const QSize AmpleFrame(200, 300);
 
-} // namespace
-
-std::optional<DesktopScale> x11DesktopScale(int xftDpi, const ScaleEnvironment& environment) {
+// The scale that Qt gives a screen of the given logical DPI (0 where the platform tells none),
+// after the user's variables.
+std::optional<DesktopScale> desktopScale(int logicalDpi, const ScaleEnvironment& environment) {
     if (!environment.screenScaleFactors.isEmpty() ||
         environmentInt(environment.usePhysicalDpi).value_or(0) > 0)
         return std::nullopt;
@@ -116,12 +116,23 @@ std::optional<DesktopScale> x11DesktopScale(int xftDpi, const ScaleEnvironment& 
             scale.user = factor;
     }
     if (environmentInt(environment.enableHighDpiScaling).value_or(1) > 0) {
-        const int forcedDpi = environmentInt(environment.fontDpi).value_or(0);
-        const int dpi = forcedDpi > 0 ? forcedDpi : xftDpi > 0 ? xftDpi : BaseDpi;
+        const int dpi = logicalDpi > 0 ? logicalDpi : BaseDpi;
         scale.desktop =
             std::max(1.0, roundedFactor(double(dpi) / BaseDpi, environment.roundingPolicy));
     }
     return scale;
+}
+
+} // namespace
+
+std::optional<DesktopScale> x11DesktopScale(int xftDpi, const ScaleEnvironment& environment) {
+    const int forcedDpi = environmentInt(environment.fontDpi).value_or(0);
+    return desktopScale(forcedDpi > 0 ? forcedDpi : xftDpi, environment);
+}
+
+std::optional<DesktopScale> windowsDesktopScale(int monitorDpi,
+                                                const ScaleEnvironment& environment) {
+    return desktopScale(monitorDpi, environment);
 }
 
 std::optional<double> fittingScaleFactor(const DesktopScale& scale, const QSize& workArea,

@@ -60,6 +60,11 @@ struct DesktopScale {
 // a scale factor that is no number above 0: the scale is then left to the user alone.
 std::optional<DesktopScale> x11DesktopScale(int xftDpi, const ScaleEnvironment& environment);
 
+// The same on a Windows monitor of the given effective DPI, which QT_FONT_DPI does not change
+// there.
+std::optional<DesktopScale> windowsDesktopScale(int monitorDpi,
+                                                const ScaleEnvironment& environment);
+
 // The QT_SCALE_FACTOR at which a window of the given client size (logical pixels) fits whole,
 // frame included, into the work area (device pixels) of a desktop at the given scale; nothing
 // where it fits at that scale, or fits at no scale that Qt paints whole. frame tells the window
