@@ -7,6 +7,7 @@
 #include "screenfit.h"
 
 #ifdef MQ_WINDOWS_DESKTOP
+#include "errorbox.h"
 #include "windowsdesktop.h"
 #endif
 #ifdef MQ_X11_FRAME
@@ -17,11 +18,14 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,13 +34,34 @@ std::string programName = "magisches-quadrat";
 [[noreturn]] void failToStart(const QString& reason) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), reason.toLocal8Bit().constData());
     std::fflush(stderr);
+#ifdef MQ_WINDOWS_DESKTOP
+    // The program's title where it is known already, else its name.
+    const QString title = QGuiApplication::applicationDisplayName();
+    showWindowsErrorBox(title.isEmpty() ? QString::fromStdString(programName) : title, reason);
+#endif
     std::_Exit(1);
 }
 
+// The program's name as the user started it: its file's name, without the folder and, on
+// Windows, without the .exe that every program there has.
 std::string baseName(const char* path) {
     const std::string name = path != nullptr ? path : "";
+#ifdef Q_OS_WIN
+    const std::size_t slash = name.find_last_of("/\\");
+#else
     const std::size_t slash = name.find_last_of('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
+#endif
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+#ifdef Q_OS_WIN
+    constexpr std::string_view Suffix = ".exe";
+    const auto sameLetter = [](char suffix, char name) {
+        return suffix == std::tolower(static_cast<unsigned char>(name));
+    };
+    if (base.size() > Suffix.size() &&
+        std::equal(Suffix.begin(), Suffix.end(), base.end() - Suffix.size(), sameLetter))
+        base.resize(base.size() - Suffix.size());
+#endif
+    return base;
 }
 
 #ifdef MQ_X11_FRAME
