@@ -38,14 +38,16 @@ if [[ "$mode" == test ]]; then
 fi
 
 # The Windows build: the mingw-w64 cross compilers (POSIX threads, for std::thread), the tools
-# that build Qt and libjpeg-turbo from Debian's source packages, NSIS for the installer, and Wine
-# with a private X server for its tests.
+# that build Qt and libjpeg-turbo from Debian's source packages (dpkg-dev unpacks them), NSIS for
+# the installer; and Wine for its tests, which run in the test tools' private X servers.
 if [[ "$mode" == test || "$mode" == windows ]]; then
     packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
         ninja-build nasm xz-utils nsis
-        wine wine64 xvfb openbox xdotool x11-utils
     )
+fi
+if [[ "$mode" == test ]]; then
+    packages+=(wine wine64)
 fi
 
 as_root=()
@@ -104,8 +106,10 @@ windows_build() {
     deps=$(bash tools/windows/build-deps.sh)
     jpeg=$(sed -n 1p <<<"$deps")
     qt=$(sed -n 2p <<<"$deps")
+    # The tests only where they are run: each is a program of Qt's size.
     cmake --preset windows "${strict[@]}" -D CMAKE_PREFIX_PATH="$qt" \
-        -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a"
+        -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a" \
+        -D MQ_BUILD_TESTS="$([[ "$mode" == test ]] && echo ON || echo OFF)"
     cmake --build --preset windows
 }
 

@@ -79,7 +79,7 @@ qt_version=$(source_version qt6-base)
 # Qt is keyed by the libjpeg it links as well.
 qt=$cache/qt-$qt_version-mingw64-$(digest "${qt_options[@]}" "$jpeg")
 if [[ ! -f $qt/.complete ]]; then
-    echo "build-deps: building Qt $qt_version for Windows (once; about 25 CPU-minutes)" >&2
+    echo "build-deps: building Qt $qt_version for Windows (once; about 35 CPU-minutes)" >&2
     work=$(mktemp -d "$cache/build.XXXXXX")
     trap 'rm -rf "$work"' EXIT
     src=$(fetch_source "$work" qt6-base)
