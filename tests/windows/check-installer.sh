@@ -22,7 +22,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 stop_wine() {
     if [[ -d $WINEPREFIX ]]; then
-        wineserver -k 2>/dev/null || true
+        setsid -w wineserver -k 2>/dev/null || true
     fi
 }
 trap 'stop_program; stop_wine; stop_x; rm -rf "$work"' EXIT
@@ -42,16 +42,18 @@ export LOCPATH=$work/locales
 german=de_DE.UTF-8
 english=en_US.UTF-8
 
+# Wine's processes run in a session of their own: signals that Wine sends to its process
+# groups when its server ends have been seen to reach the test's shell.
 start_x --wm
-LANG=$german wineboot --init >/dev/null 2>&1 || die "wineboot failed"
-wineserver -w
+LANG=$german setsid -w wineboot --init >/dev/null 2>&1 || die "wineboot failed"
+setsid -w wineserver -w
 
 # in_wine LANG PROGRAM ARGS...: runs a Windows program in that language, its output with Unix
 # line ends.
 in_wine() {
     local lang=$1
     shift
-    LANG=$lang wine "$@" 2>/dev/null | tr -d '\r'
+    LANG=$lang setsid -w wine "$@" 2>/dev/null | tr -d '\r'
 }
 
 # reg_value KEY NAME: prints "TYPE DATA" of a registry value, or fails if there is none.
@@ -145,13 +147,14 @@ fi
 in_wine $german reg query "${key/HKCU/HKLM}" >/dev/null && fail "an uninstall entry for all users"
 
 # The installed program, started from the Start-menu shortcut, shows its window and closes.
-LANG=$german wine start /wait /unix "$shortcut" >/dev/null 2>&1 &
+LANG=$german setsid -w wine start /wait /unix "$shortcut" >/dev/null 2>&1 &
 program_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$name\$" | head -n1) ||
     die "no window named \"$name\" from the installed program"
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 wait "$program_pid" || fail "the program ended with $?"
 program_pid=
+! xdotool search --onlyvisible --name "^$name\$" >/dev/null || fail "the window stays after Alt+F4"
 
 uninstall
 [[ ! -e $dir ]] || fail "the program folder stays after uninstalling: $(ls -A "$dir")"
