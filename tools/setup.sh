@@ -46,8 +46,10 @@ if [[ "$mode" == test || "$mode" == windows ]]; then
         ninja-build nasm xz-utils nsis
     )
 fi
+# Wine takes Windows' language from the C library's locale, which the installer's test makes
+# with localedef from the locales package's sources.
 if [[ "$mode" == test ]]; then
-    packages+=(wine wine64)
+    packages+=(wine wine64 locales)
 fi
 
 as_root=()
