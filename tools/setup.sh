@@ -39,12 +39,12 @@ fi
 
 # The Windows build: the mingw-w64 cross compilers (POSIX threads, for std::thread), the tools
 # that build Qt and libjpeg-turbo from Debian's source packages, NSIS for the installer, and Wine
-# with a private X server for its tests.
+# with a private X server for its tests, whose screen ImageMagick reads.
 if [[ "$mode" == test || "$mode" == windows ]]; then
     packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
         ninja-build nasm xz-utils nsis
-        wine wine64 xvfb openbox xdotool x11-utils
+        wine wine64 xvfb openbox xdotool x11-utils imagemagick
     )
 fi
 
