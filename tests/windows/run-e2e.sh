@@ -44,7 +44,8 @@ now_ms() {
 
 # wait_for SECONDS COMMAND...: runs the command until it succeeds, for up to SECONDS, with only a
 # short pause between tries, so that success_ms, the moment just before the try that succeeded,
-# tells when the condition first held to within a few hundredths of a second.
+# tells when the condition first held to within one try: a few milliseconds for a search of the
+# windows, a tenth of a second or so for a grab of the screen and its reading.
 wait_for() {
     local deadline=$(($(now_ms) + $1 * 1000))
     shift
