@@ -28,11 +28,13 @@ stop_x() {
     x_runtime=
 }
 
-# use_work_dir: a scratch folder in $work; when the script exits, the program, the session bus
-# and the X server are stopped and the folder removed.
+# use_work_dir: a scratch folder in $work; when the script exits, the program, the session bus,
+# what the sourcing script's own stop_more stops and the X server are stopped and the folder
+# removed.
+stop_more() { :; }
 use_work_dir() {
     work=$(mktemp -d)
-    trap 'stop_program; stop_session_bus; stop_x; rm -rf "$work"' EXIT
+    trap 'stop_program; stop_session_bus; stop_more; stop_x; rm -rf "$work"' EXIT
 }
 
 # start_x [--wm]: the screen is 1280 x 1024 at 24 bits, or x_screen (WIDTHxHEIGHTxDEPTH).
