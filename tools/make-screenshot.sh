@@ -6,8 +6,8 @@
 # window after the learner has found the group in the square's centre, 10 + 11 + 6 + 7, with a
 # home of its own so that no progress of the caller's is read or changed. With --english the
 # program speaks English, and the file's name ends in -en: docs/screenshot-en.png. With --windows
-# the Windows build's .exe runs under Wine instead (tools/setup.sh windows builds it), and the
-# name has -windows: docs/screenshot-windows.png.
+# the Windows build's .exe runs under Wine instead (the Windows build with its tests, which
+# tools/setup.sh test makes), and the name has -windows: docs/screenshot-windows.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +39,7 @@ if [[ ${1:-} == --build ]]; then
     shift 2
     cmake --build "$build" --target "${targets[@]}"
 elif [[ -n $windows ]]; then
-    # Configured by tools/setup.sh windows, against the Qt for Windows that it built.
+    # Configured by tools/setup.sh test, against the Qt for Windows that it built, with the tests.
     cmake --build --preset windows --target "${targets[@]}"
 else
     cmake --preset release >/dev/null
