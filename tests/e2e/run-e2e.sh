@@ -57,15 +57,6 @@ echo "cell size $cell, grid at $grid in the paint box"
 # The cells as the screen shows them: "C R rrggbb HASH" each, column by column.
 cells() { "$grab" cells "$grid_x" "$grid_y" "$cell"; }
 
-# The number of each cell at the start, as a signature of its pixels: on the same white ground,
-# two cells hash alike exactly when they show the same number.
-declare -A start_ink
-read_start_ink() {
-    local c r fill hash
-    while read -r c r fill hash; do
-        start_ink[$c,$r]=$hash
-    done <"$work/cells"
-}
 
 # screen_mismatches PATTERN [RULE]: reads the cells once and prints every cell whose fill is not
 # the pattern's, and every white cell that does not show the start's number from the cell that
@@ -176,20 +167,5 @@ xdotool windowactivate --sync "$window" 2>/dev/null || fail "the window did not 
 wait_screen "minimised and restored" 7 '$c,$((3 - r))'
 
 # 6. Closing through the window manager ends the program with exit code 0.
-xdotool windowactivate --sync "$window" key alt+F4
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-if ! poll 100 ended; then
-    fail "the program still runs after its window was closed"
-else
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    ((status == 0)) || fail "exit code $status after closing"
-fi
-
-if ((failures > 0)); then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-    exit 1
-fi
-echo "e2e: ok"
+close_by_window_manager "$window" "its window was closed"
+finish e2e

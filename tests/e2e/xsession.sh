@@ -164,3 +164,40 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
+
+# close_by_window_manager WINDOW WHAT: closes the window with Alt+F4 through the window manager
+# and checks that the program then ends, with exit code 0.
+close_by_window_manager() {
+    xdotool windowactivate --sync "$1" key alt+F4
+    ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+    if ! poll 100 ended; then
+        fail "the program still runs after $2"
+        return
+    fi
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "exit code $status after $2"
+}
+
+# finish NAME: ends the script, with the program's output (in $work/program.log) where a check
+# failed.
+finish() {
+    if ((failures > 0)); then
+        echo "--- program output" >&2
+        cat "$work/program.log" >&2
+        exit 1
+    fi
+    echo "$1: ok"
+}
+
+# read_start_ink: keeps the number of each cell at the start, read from $work/cells ("C R FILL
+# HASH" lines), as the signature of its pixels in start_ink["C,R"]: two cells hash alike exactly
+# when they show the same number.
+declare -gA start_ink
+read_start_ink() {
+    local c r fill hash
+    while read -r c r fill hash; do
+        start_ink[$c,$r]=$hash
+    done <"$work/cells"
+}

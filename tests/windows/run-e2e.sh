@@ -93,14 +93,6 @@ grid_x=$((client_x + 313 + grid))
 grid_y=$((client_y + grid))
 echo "cell size $cell, grid at $grid in the paint box"
 
-# The number of each cell at the start, as the signature of its pixels.
-declare -A start_ink
-read_start_ink() {
-    local c r fill hash
-    while read -r c r fill hash; do
-        start_ink[$c,$r]=$hash
-    done <"$work/cells"
-}
 
 # screen_mismatches PATTERN [RULE [MARKED]]: grabs the screen once and prints every cell whose
 # fill is not the pattern's, and every cell that does not show the start's number from the cell
@@ -198,20 +190,5 @@ click_at $((grid_x + cell + cell / 2)) $((grid_y + 2 * cell + cell / 2))
 wait_screen "click on cell 1,2" 3 '$((3 - c)),$((3 - r))' "1 2"
 
 # 5. Alt+F4 closes the window, and the program ends with exit code 0.
-xdotool windowactivate --sync "$window" key alt+F4
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-if ! poll 100 ended; then
-    fail "the program still runs after Alt+F4"
-else
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    ((status == 0)) || fail "exit code $status after Alt+F4"
-fi
-
-if ((failures > 0)); then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-    exit 1
-fi
-echo "e2e under Wine: ok"
+close_by_window_manager "$window" "Alt+F4"
+finish "e2e under Wine"

@@ -37,26 +37,43 @@ fetch_source() {
     find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package*" -print -quit
 }
 
+# step LOG COMMAND...: runs a step of a build with its output in LOG, shown only where it fails.
+step() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 && return 0
+    grep -m 20 -B 5 -A 5 'error' "$log" >&2 || tail -n 40 "$log" >&2
+    exit 1
+}
+
+# build_once PACKAGE PREFIX WHAT CMAKE_OPTION...: builds a Debian source package with CMake and
+# the toolchain and installs it into PREFIX, unless a finished build is there already.
+build_once() {
+    local package=$1 prefix=$2 what=$3 work src
+    shift 3
+    [[ -f $prefix/.complete ]] && return 0
+    echo "build-deps: building $what for Windows (once)" >&2
+    work=$(mktemp -d "$cache/build.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    src=$(fetch_source "$work" "$package")
+    rm -rf "$prefix"
+    step "$work/configure.log" cmake -S "$src" -B "$work/build" -G Ninja \
+        -D CMAKE_TOOLCHAIN_FILE="$toolchain" -D CMAKE_BUILD_TYPE=Release \
+        -D CMAKE_INSTALL_PREFIX="$prefix" "$@"
+    step "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
+    step "$work/install.log" cmake --install "$work/build"
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    trap - EXIT
+}
+
 jpeg_options=(
     -D ENABLE_SHARED=OFF -D ENABLE_STATIC=ON -D WITH_TURBOJPEG=OFF
     -D WITH_SIMD=ON -D REQUIRE_SIMD=ON -D CMAKE_ASM_NASM_COMPILER=nasm
 )
 jpeg_version=$(source_version libjpeg-turbo)
 jpeg=$cache/libjpeg-turbo-$jpeg_version-mingw64-$(digest "${jpeg_options[@]}")
-if [[ ! -f $jpeg/.complete ]]; then
-    echo "build-deps: building libjpeg-turbo $jpeg_version for Windows (once)" >&2
-    work=$(mktemp -d "$cache/build.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    src=$(fetch_source "$work" libjpeg-turbo)
-    rm -rf "$jpeg"
-    cmake -S "$src" -B "$work/build" -G Ninja -D CMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -D CMAKE_BUILD_TYPE=Release -D CMAKE_INSTALL_PREFIX="$jpeg" "${jpeg_options[@]}" >&2
-    cmake --build "$work/build" --parallel "$jobs" >&2
-    cmake --install "$work/build" >&2
-    touch "$jpeg/.complete"
-    rm -rf "$work"
-    trap - EXIT
-fi
+build_once libjpeg-turbo "$jpeg" "libjpeg-turbo $jpeg_version" "${jpeg_options[@]}"
 
 # Only what the program and its tests use. Debian's source leaves out the wintab, IAccessible2
 # and SQLite sources; Qt 6 reaches Windows' screen readers through UI Automation, which builds.
@@ -78,27 +95,11 @@ qt_options=(
 qt_version=$(source_version qt6-base)
 # Qt is keyed by the libjpeg it links as well.
 qt=$cache/qt-$qt_version-mingw64-$(digest "${qt_options[@]}" "$jpeg")
-if [[ ! -f $qt/.complete ]]; then
-    echo "build-deps: building Qt $qt_version for Windows (once; about 35 CPU-minutes)" >&2
-    work=$(mktemp -d "$cache/build.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    src=$(fetch_source "$work" qt6-base)
-    rm -rf "$qt"
-    # Debian's own Qt supplies the tools that run during the build (moc, rcc, uic, ...).
-    cmake -S "$src" -B "$work/build" -G Ninja -D CMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -D CMAKE_BUILD_TYPE=Release -D CMAKE_INSTALL_PREFIX="$qt" \
-        -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -D QT_QMAKE_TARGET_MKSPEC=win32-g++ \
-        -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a" \
-        "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
-        { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
-        { grep -m 20 -B 5 -A 5 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2; exit 1; }
-    cmake --install "$work/build" >/dev/null
-    touch "$qt/.complete"
-    rm -rf "$work"
-    trap - EXIT
-fi
+# Debian's own Qt supplies the tools that run during the build (moc, rcc, uic, ...).
+build_once qt6-base "$qt" "Qt $qt_version (about 35 CPU-minutes)" "${qt_options[@]}" \
+    -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -D QT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a"
 
 echo "$jpeg"
 echo "$qt"
