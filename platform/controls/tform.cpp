@@ -20,11 +20,9 @@
 #include <algorithm>
 
 TForm::TForm() {
-    // A single fixed frame: on Windows, without the sizing border that Windows would otherwise
-    // draw and let the mouse drag (other platforms ignore the hint).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint);
     setPalette(designedPalette());
 #if QT_CONFIG(xcb) && defined(MQ_X11_FRAME)
     // Qt keeps a frame that it reads only after some of the window's events, and a window

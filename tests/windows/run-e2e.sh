@@ -76,12 +76,16 @@ echo "client ${client_w}x${client_h} at ${client_x},${client_y};" \
     "frame ${frame_left},${frame_right},${frame_top},${frame_bottom}; outer height $outer_h"
 [[ $client_w == 1008 && $client_h == 695 ]] || fail "client area ${client_w}x${client_h}, not 1008x695"
 ((outer_h > client_h)) || die "no title bar: outer height $outer_h"
-# A fixed size: the window manager offers neither resizing nor maximising.
-actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-    [[ $actions != *"_NET_WM_ACTION_$action"* ]] || fail "the window manager allows $action"
-done
-[[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the window manager offers no close: $actions"
+# No maximise box, a minimise box and a close box, as the window asks Windows for them: Wine
+# hands the window's styles to the window manager as Motif hints (functions: 8 minimise,
+# 16 maximise, 32 close; decorations: 32 minimise, 64 maximise). Windows itself keeps the size
+# fixed; the window manager under Wine cannot know that and may offer to resize the window.
+motif=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ' ')
+IFS=, read -r motif_flags motif_functions motif_decorations _ <<<"${motif:-0,0,0}"
+((motif_flags & 1 && motif_flags & 2)) || fail "no Motif functions and decorations: $motif"
+((!(motif_functions & 16) && !(motif_decorations & 64))) || fail "a maximise box: $motif"
+((motif_functions & 8 && motif_decorations & 32)) || fail "no minimise box: $motif"
+((motif_functions & 32)) || fail "no close: $motif"
 
 # The cell size from the outer height: Hw × 37 / 200 rounded to the nearest integer, an exact
 # half to the even neighbour; the grid centred in the 695 × 695 paint box at x 313.
