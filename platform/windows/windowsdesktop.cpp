@@ -19,10 +19,12 @@ std::optional<WindowsDesktop> WindowsDesktop::read() {
     UINT dpiY = 0;
     if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0)
         desktop.dpi = int(dpiX);
-    // A single fixed frame with a title bar, a system menu and a minimise button.
+    // The frame of a window with a title bar, a system menu and a minimise button, and the
+    // sizing border that Qt gives its windows even where it keeps their size fixed.
     RECT outer{0, 0, 0, 0};
-    if (!AdjustWindowRectExForDpi(&outer, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                  FALSE, 0, UINT(desktop.dpi)))
+    if (!AdjustWindowRectExForDpi(
+            &outer, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME, FALSE, 0,
+            UINT(desktop.dpi)))
         return std::nullopt;
     desktop.frame = QSize(int(outer.right - outer.left), int(outer.bottom - outer.top));
     return desktop;

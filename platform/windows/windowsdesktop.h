@@ -10,8 +10,8 @@
 #include <optional>
 
 // What Qt will find on the monitor where the main window opens, the primary one: the room that
-// the taskbar leaves free and the monitor's scale; and the frame that Windows puts around a
-// fixed-size window with a title bar at that scale.
+// the taskbar leaves free and the monitor's scale; and the frame that Windows puts around the
+// main window at that scale.
 struct WindowsDesktop {
     // The monitor's work area, in device pixels.
     QSize workArea;
