@@ -42,8 +42,8 @@ export LOCPATH=$work/locales
 german=de_DE.UTF-8
 english=en_US.UTF-8
 
-# Wine's processes run in a session of their own: signals that Wine sends to its process
-# groups when its server ends have been seen to reach the test's shell.
+# Wine's processes run in a session of their own, as some of them (its desktop, wineboot) would
+# otherwise join the test's process group.
 start_x --wm
 LANG=$german setsid -w wineboot --init >/dev/null 2>&1 || die "wineboot failed"
 setsid -w wineserver -w
