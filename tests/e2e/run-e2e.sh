@@ -24,14 +24,7 @@ start_x --wm
 program_pid=$!
 
 window=$(find_window) || die "no window named \"$program_title\""
-window_geometry "$window"
-outer_h=$((client_h + frame_top + frame_bottom))
-echo "client ${client_w}x${client_h} at ${client_x},${client_y};" \
-    "frame ${frame_left},${frame_right},${frame_top},${frame_bottom}; outer height $outer_h"
-
-[[ $client_w == 1008 && $client_h == 695 ]] || fail "client area ${client_w}x${client_h}, not 1008x695"
-# Only a real frame tells the outer height from the client height.
-((outer_h > client_h)) || die "no title bar: outer height $outer_h"
+check_main_window "$window"
 # A fixed size: the window manager offers neither resizing nor maximising.
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
@@ -95,22 +88,8 @@ wait_screen() {
 # wide, white just outside the grid. Read along the top row and the left column of cells, near
 # their edges and clear of the numbers.
 check_grid() {
-    local points=() expect=() k x y
-    y=$((grid_y + 5))
-    x=$((grid_x + 5))
-    points+=("$((grid_x - 1)),$y" "$x,$((grid_y - 1))")
-    expect+=(ffffff ffffff)
-    for ((k = 0; k <= 4; k++)); do
-        local line=$((k * cell))
-        local from=$((k == 0 ? 0 : line - 1)) to=$((k == 4 ? line : line + 1))
-        local p
-        for ((p = from; p <= to; p++)); do
-            points+=("$((grid_x + p)),$y" "$x,$((grid_y + p))")
-            expect+=(000000 000000)
-        done
-        points+=("$((grid_x + to + 1)),$y" "$x,$((grid_y + to + 1))")
-        expect+=(ffffff ffffff)
-    done
+    grid_probes
+    local points=("${probe_points[@]}") expect=("${probe_colors[@]}")
     local observed i=0 line bad=0
     observed=$("$grab" pixels "${points[@]}")
     while read -r line; do

@@ -129,6 +129,19 @@ window_geometry() {
     IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"${extents:-0,0,0,0}"
 }
 
+# check_main_window WINDOW: reads the window's geometry (window_geometry), sets outer_h, the
+# outer height, and checks the client area of 1008 x 695 and that a title bar is there: only a
+# real frame tells the outer height from the client height. Ends the script (die) without one.
+check_main_window() {
+    window_geometry "$1"
+    outer_h=$((client_h + frame_top + frame_bottom))
+    echo "client ${client_w}x${client_h} at ${client_x},${client_y};" \
+        "frame ${frame_left},${frame_right},${frame_top},${frame_bottom}; outer height $outer_h"
+    [[ $client_w == 1008 && $client_h == 695 ]] ||
+        fail "client area ${client_w}x${client_h}, not 1008x695"
+    ((outer_h > client_h)) || die "no title bar: outer height $outer_h"
+}
+
 # Screen positions of the controls, from their place in the client area: the middle of list
 # entry N (rows of 14 pixels inside the list's 2-pixel edge), the middle of a button.
 entry_xy() { echo "$((client_x + 24 + 60)) $((client_y + 420 + 2 + 14 * $1 + 7))"; }
@@ -200,4 +213,27 @@ read_start_ink() {
     while read -r c r fill hash; do
         start_ink[$c,$r]=$hash
     done <"$work/cells"
+}
+
+# grid_probes: the screen points that tell where the grid's lines are, for a grid of four cells
+# of size $cell at $grid_x, $grid_y: along the top row and the left column of cells, 5 pixels in
+# from their edges and clear of the numbers, in probe_points ("X,Y"), and the colour each must
+# have in probe_colors: black on the lines (2-pixel outlines, shared lines 3 pixels wide), white
+# just beside them and just outside the grid.
+grid_probes() {
+    probe_points=() probe_colors=()
+    local k p line from to x=$((grid_x + 5)) y=$((grid_y + 5))
+    probe_points+=("$((grid_x - 1)),$y" "$x,$((grid_y - 1))")
+    probe_colors+=(ffffff ffffff)
+    for ((k = 0; k <= 4; k++)); do
+        line=$((k * cell))
+        from=$((k == 0 ? 0 : line - 1))
+        to=$((k == 4 ? line : line + 1))
+        for ((p = from; p <= to; p++)); do
+            probe_points+=("$((grid_x + p)),$y" "$x,$((grid_y + p))")
+            probe_colors+=(000000 000000)
+        done
+        probe_points+=("$((grid_x + to + 1)),$y" "$x,$((grid_y + to + 1))")
+        probe_colors+=(ffffff ffffff)
+    done
 }

@@ -70,12 +70,7 @@ window_mapped() {
 wait_for 30 window_mapped || die "no window named \"$program_title\""
 mapped_ms=$((success_ms - spawn_ms))
 
-window_geometry "$window"
-outer_h=$((client_h + frame_top + frame_bottom))
-echo "client ${client_w}x${client_h} at ${client_x},${client_y};" \
-    "frame ${frame_left},${frame_right},${frame_top},${frame_bottom}; outer height $outer_h"
-[[ $client_w == 1008 && $client_h == 695 ]] || fail "client area ${client_w}x${client_h}, not 1008x695"
-((outer_h > client_h)) || die "no title bar: outer height $outer_h"
+check_main_window "$window"
 # No maximise box, a minimise box and a close box, as the window asks Windows for them: Wine
 # hands the window's styles to the window manager as Motif hints (functions: 8 minimise,
 # 16 maximise, 32 close; decorations: 32 minimise, 64 maximise). Windows itself keeps the size
@@ -138,19 +133,8 @@ wait_screen() {
 # lines 3 pixels wide, white just outside the grid. Read along the top row and the left column of
 # cells, near their edges and clear of the numbers; the mismatches are printed.
 grid_mismatches() {
-    local points=() expect=() k p x=$((grid_x + 5)) y=$((grid_y + 5))
-    points+=("$((grid_x - 1)),$y" "$x,$((grid_y - 1))")
-    expect+=(ffffff ffffff)
-    for ((k = 0; k <= 4; k++)); do
-        local line=$((k * cell))
-        local from=$((k == 0 ? 0 : line - 1)) to=$((k == 4 ? line : line + 1))
-        for ((p = from; p <= to; p++)); do
-            points+=("$((grid_x + p)),$y" "$x,$((grid_y + p))")
-            expect+=(000000 000000)
-        done
-        points+=("$((grid_x + to + 1)),$y" "$x,$((grid_y + to + 1))")
-        expect+=(ffffff ffffff)
-    done
+    grid_probes
+    local points=("${probe_points[@]}") expect=("${probe_colors[@]}")
     local i=0 point color
     while read -r point color; do
         [[ $color == "${expect[$i]}" ]] || echo "  $point: $color, expected ${expect[$i]}"
