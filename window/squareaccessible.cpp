@@ -162,10 +162,11 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
+        if (!isValid())
+            return nullptr;
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const std::optional<view::CellPosition> cell =
-            view::GridGeometry(widget()->width(), widget()->height(), CellSize)
-                .cellAt(local.x(), local.y());
+            squareWindow()->squareGrid().cellAt(local.x(), local.y());
         return cell ? cellAt(cell->row, cell->column) : nullptr;
     }
 
@@ -230,16 +231,18 @@ public:
 
     // On the screen, where the last drawing put the cell.
     QRect cellRect(int row, int column) const {
-        const view::CellRect cell =
-            view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(column, row);
+        if (!isValid())
+            return {};
+        const view::CellRect cell = squareWindow()->squareGrid().cell(column, row);
         return QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2 - 1, cell.y2 - 1))
             .translated(widget()->mapToGlobal(QPoint(0, 0)));
     }
 
     // On the screen, the drawing's whole width above the grid.
     QRect captionRect() const {
-        const view::CellRect first =
-            view::GridGeometry(widget()->width(), widget()->height(), CellSize).cell(0, 0);
+        if (!isValid())
+            return {};
+        const view::CellRect first = squareWindow()->squareGrid().cell(0, 0);
         return QRect(0, 0, widget()->width(), first.y1)
             .translated(widget()->mapToGlobal(QPoint(0, 0)));
     }

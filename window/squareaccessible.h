@@ -46,6 +46,8 @@ public:
     // The list of sum patterns; null until the window has made it.
     virtual TListBox* patternList() const = 0;
     virtual FindingState findingState() const = 0;
+    // Where the window's last drawing put the cells.
+    virtual view::GridGeometry squareGrid() const = 0;
 };
 Q_DECLARE_INTERFACE(SquareWindow, "de.quembel.magischesquadrat.SquareWindow")
 

@@ -234,9 +234,7 @@ void TForm10::FormFrameChange(TObject*) {
 void TForm10::PB4MouseDown(TObject*, TMouseButton Button, int X, int Y) {
     if (Button != mbLeft)
         return;
-    // The cells where the last drawing put them.
-    const std::optional<view::CellPosition> cell =
-        view::GridGeometry(PB4->width(), PB4->height(), CellSize).cellAt(X, Y);
+    const std::optional<view::CellPosition> cell = squareGrid().cellAt(X, Y);
     if (!cell)
         return;
     focusCell_ = *cell;
@@ -295,8 +293,7 @@ void TForm10::PB4ContextPopup(TObject*, int X, int Y) {
         return;
     if (X < 0 || Y < 0) {
         // From the keyboard: at the centre of the focus cell.
-        const view::CellRect cell = view::GridGeometry(PB4->width(), PB4->height(), CellSize)
-                                        .cell(focusCell_.column, focusCell_.row);
+        const view::CellRect cell = squareGrid().cell(focusCell_.column, focusCell_.row);
         X = (cell.x1 + cell.x2) / 2;
         Y = (cell.y1 + cell.y2) / 2;
     }
@@ -436,6 +433,13 @@ void TForm10::stepReview(int step) {
 void TForm10::endReview() {
     review_.reset();
     redrawAndReport();
+}
+
+view::GridGeometry TForm10::squareGrid() const {
+    // The cell size of this window's last drawing: other drawings of the square, at other sizes,
+    // leave the shared one at theirs.
+    const int cellSize = drawnHeight_ ? view::cellSizeForOuterHeight(*drawnHeight_) : CellSize;
+    return view::GridGeometry(PB4->width(), PB4->height(), cellSize);
 }
 
 view::SquareOverlay TForm10::overlay() const {

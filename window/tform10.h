@@ -89,6 +89,7 @@ public:
 
     TListBox* patternList() const override { return LB7; }
     FindingState findingState() const override { return {shownMarking(), keyboardCell()}; }
+    view::GridGeometry squareGrid() const override;
 
 private:
     // Stepping through groups in their fixed order: all of them, or the found ones only.
