@@ -97,8 +97,8 @@ bool isMarked(const view::SquareOverlay& overlay, std::uint8_t number) {
 }
 
 void drawOverlayText(view::Canvas& canvas, const view::GridGeometry& grid, int width, int height,
-                     const std::string& text) {
-    canvas.setFontSize(view::OverlayFontSize);
+                     const std::string& text, int fontSize) {
+    canvas.setFontSize(fontSize);
     canvas.setFontStyle(0);
     canvas.setFontColor(clBlack);
     const view::TextPlace place = view::overlayTextPlace(
@@ -163,7 +163,7 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
     }
 
     if (!overlay.text.empty())
-        drawOverlayText(canvas, grid, width, height, overlay.text);
+        drawOverlayText(canvas, grid, width, height, overlay.text, overlay.fontSize);
 
     paintBox.canvas().Draw(0, 0, *bitmap);
     bitmap.reset();

@@ -64,6 +64,9 @@ private:
     int cellSize_;
 };
 
+// The text under the grid in the window, in points: smaller than the numbers, and plain.
+inline constexpr int OverlayFontSize = 14;
+
 // What the learner's work adds to the drawing: a mark on each marked number's cell, a frame
 // on the cell with the keyboard focus, and a line of text under the grid. Marks belong to
 // numbers, so they stay with them wherever an operation puts them. An empty overlay adds
@@ -74,14 +77,14 @@ struct SquareOverlay {
     std::optional<CellPosition> focus;
     // UTF-8; one line.
     std::string text;
+    // The text's size in points; a view shown to a whole class makes it larger.
+    int fontSize = OverlayFontSize;
 };
 
 // A dark red: none of the pattern colours, and at least 3:1 in contrast against each of them
 // and against white, so a mark reads on every fill.
 inline constexpr Color MarkColor = 0x000080;
 inline constexpr Color FocusColor = clBlack;
-// The text under the grid: smaller than the numbers, and plain.
-inline constexpr int OverlayFontSize = 14;
 
 // Where the overlay's figures go in a cell, for a cell size: the mark a thick frame a little
 // inside the outline, so some of the fill shows between them, and the focus frame inside the
