@@ -356,5 +356,125 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <source>Der gespeicherte Fortschritt stammt von einer neueren Version des Programms. Die Gruppen darin zählen; was jetzt gefunden wird, gilt nur bis zum Schließen des Fensters, damit die Datei unverändert bleibt.</source>
         <translation>The saved progress comes from a newer version of the program. The groups in it count; what is found now lasts only until the window is closed, so that the file stays unchanged.</translation>
     </message>
+    <message>
+        <source>Vo&amp;llbild</source>
+        <translation>F&amp;ull screen</translation>
+    </message>
+    <message>
+        <source>Auf den anderen Bildschir&amp;m</source>
+        <translation>&amp;Move to the other screen</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hilfe zum magischen Quadrat</source>
+        <translation>Help on the magic square</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Das Quadrat</source>
+        <translation>The square</translation>
+    </message>
+    <message>
+        <source>Im Quadrat rechts stehen die Zahlen 1 bis 16 so, dass jede Reihe, jede Spalte und beide Diagonalen zusammen 34 ergeben.</source>
+        <translation>The square on the right holds the numbers 1 to 16 so that every row, every column and both diagonals add up to 34.</translation>
+    </message>
+    <message>
+        <source>Die Liste</source>
+        <translation>The list</translation>
+    </message>
+    <message>
+        <source>Die Liste links nennt Muster, in denen die Summe 34 auftritt. Wähle ein Muster, dann werden die Zellen jeder Gruppe in einer eigenen Farbe gefüllt.</source>
+        <translation>The list on the left names patterns in which the sum 34 appears. Choose a pattern, and the cells of each group are filled in a colour of their own.</translation>
+    </message>
+    <message>
+        <source>Die fünf Knöpfe</source>
+        <translation>The five buttons</translation>
+    </message>
+    <message>
+        <source>Die Knöpfe spiegeln das Quadrat an einer Mittellinie oder an einer Diagonale oder drehen es um eine Vierteldrehung. Die Farben bleiben auf ihren Plätzen, die Zahlen wandern.</source>
+        <translation>The buttons mirror the square in a centre line or in a diagonal, or turn it a quarter turn. The colours stay in their places; the numbers move.</translation>
+    </message>
+    <message>
+        <source>Gruppen finden</source>
+        <translation>Finding groups</translation>
+    </message>
+    <message>
+        <source>Es gibt genau 86 Gruppen von vier Zahlen mit der Summe 34. Klicke vier Zahlen an: Unter dem Quadrat steht ihre Summe und nach der vierten, ob du eine neue Gruppe gefunden hast. Die gefundenen Gruppen bleiben bis zum nächsten Start erhalten. Ein Rechtsklick auf das Quadrat öffnet sein Menü.</source>
+        <translation>There are exactly 86 groups of four numbers that add up to 34. Click four numbers: under the square you see their sum and, after the fourth, whether you have found a new group. The groups found are kept until the next start. A right click on the square opens its menu.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Tab, Umschalt+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>zwischen der Liste und dem Quadrat wechseln</source>
+        <translation>go between the list and the square</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>in der Liste ein Muster wählen, im Quadrat die Zelle wechseln</source>
+        <translation>choose a pattern in the list, move to another cell in the square</translation>
+    </message>
+    <message>
+        <source>Leertaste, Eingabetaste</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>die Zahl der Zelle markieren oder die Markierung aufheben</source>
+        <translation>mark the cell&apos;s number or take the mark away</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>die Durchsicht beenden, sonst die Markierungen aufheben, sonst das Vollbild verlassen</source>
+        <translation>end the review, or else take the marks away, or else leave full screen</translation>
+    </message>
+    <message>
+        <source>Bild ab, Bild auf</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>die nächste oder die vorige Gruppe der Durchsicht</source>
+        <translation>the next or the previous group of the review</translation>
+    </message>
+    <message>
+        <source>Menütaste, Umschalt+F10</source>
+        <translation>Menu key, Shift+F10</translation>
+    </message>
+    <message>
+        <source>das Menü des Quadrats</source>
+        <translation>the square&apos;s menu</translation>
+    </message>
+    <message>
+        <source>das Quadrat allein auf dem ganzen Bildschirm, und zurück</source>
+        <translation>the square alone on the whole screen, and back</translation>
+    </message>
+    <message>
+        <source>diese Hilfe</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>Strg+Q, Strg+W</source>
+        <translation>Ctrl+Q, Ctrl+W</translation>
+    </message>
+    <message>
+        <source>das Fenster schließen</source>
+        <translation>close the window</translation>
+    </message>
 </context>
 </TS>

@@ -103,6 +103,68 @@ inline constexpr char ProgressNotSetAside[] = QT_TRANSLATE_NOOP(
 
 } // namespace finding
 
+// Teaching with the square: the full-screen view, the help and its menu items. The & marks the
+// access keys, which stay unique among the square's menu items.
+namespace classroom {
+
+inline constexpr char FullScreen[] = QT_TRANSLATE_NOOP("texts", "Vo&llbild");
+inline constexpr char OtherScreen[] = QT_TRANSLATE_NOOP("texts", "Auf den anderen Bildschir&m");
+inline constexpr char Help[] = QT_TRANSLATE_NOOP("texts", "&Hilfe");
+
+} // namespace classroom
+
+// The help window: what the parts of the window do, and the keys. Key names as the keyboard of
+// the window's language labels them.
+namespace help {
+
+inline constexpr char WindowTitle[] = QT_TRANSLATE_NOOP("texts", "Hilfe zum magischen Quadrat");
+inline constexpr char Close[] = QT_TRANSLATE_NOOP("texts", "&Schließen");
+inline constexpr char SquareHeading[] = QT_TRANSLATE_NOOP("texts", "Das Quadrat");
+inline constexpr char Square[] = QT_TRANSLATE_NOOP(
+    "texts", "Im Quadrat rechts stehen die Zahlen 1 bis 16 so, dass jede Reihe, jede Spalte und "
+             "beide Diagonalen zusammen 34 ergeben.");
+inline constexpr char ListHeading[] = QT_TRANSLATE_NOOP("texts", "Die Liste");
+inline constexpr char List[] = QT_TRANSLATE_NOOP(
+    "texts", "Die Liste links nennt Muster, in denen die Summe 34 auftritt. Wähle ein Muster, "
+             "dann werden die Zellen jeder Gruppe in einer eigenen Farbe gefüllt.");
+inline constexpr char ButtonsHeading[] = QT_TRANSLATE_NOOP("texts", "Die fünf Knöpfe");
+inline constexpr char Buttons[] = QT_TRANSLATE_NOOP(
+    "texts", "Die Knöpfe spiegeln das Quadrat an einer Mittellinie oder an einer Diagonale oder "
+             "drehen es um eine Vierteldrehung. Die Farben bleiben auf ihren Plätzen, die "
+             "Zahlen wandern.");
+inline constexpr char FindingHeading[] = QT_TRANSLATE_NOOP("texts", "Gruppen finden");
+inline constexpr char Finding[] = QT_TRANSLATE_NOOP(
+    "texts", "Es gibt genau 86 Gruppen von vier Zahlen mit der Summe 34. Klicke vier Zahlen an: "
+             "Unter dem Quadrat steht ihre Summe und nach der vierten, ob du eine neue Gruppe "
+             "gefunden hast. Die gefundenen Gruppen bleiben bis zum nächsten Start erhalten. Ein "
+             "Rechtsklick auf das Quadrat öffnet sein Menü.");
+inline constexpr char KeysHeading[] = QT_TRANSLATE_NOOP("texts", "Tasten");
+inline constexpr char TabKeys[] = QT_TRANSLATE_NOOP("texts", "Tab, Umschalt+Tab");
+inline constexpr char TabAction[] =
+    QT_TRANSLATE_NOOP("texts", "zwischen der Liste und dem Quadrat wechseln");
+inline constexpr char ArrowKeys[] = QT_TRANSLATE_NOOP("texts", "Pfeiltasten");
+inline constexpr char ArrowAction[] =
+    QT_TRANSLATE_NOOP("texts", "in der Liste ein Muster wählen, im Quadrat die Zelle wechseln");
+inline constexpr char MarkKeys[] = QT_TRANSLATE_NOOP("texts", "Leertaste, Eingabetaste");
+inline constexpr char MarkAction[] =
+    QT_TRANSLATE_NOOP("texts", "die Zahl der Zelle markieren oder die Markierung aufheben");
+inline constexpr char EscapeKey[] = QT_TRANSLATE_NOOP("texts", "Esc");
+inline constexpr char EscapeAction[] = QT_TRANSLATE_NOOP(
+    "texts", "die Durchsicht beenden, sonst die Markierungen aufheben, sonst das Vollbild "
+             "verlassen");
+inline constexpr char PageKeys[] = QT_TRANSLATE_NOOP("texts", "Bild ab, Bild auf");
+inline constexpr char PageAction[] =
+    QT_TRANSLATE_NOOP("texts", "die nächste oder die vorige Gruppe der Durchsicht");
+inline constexpr char MenuKeys[] = QT_TRANSLATE_NOOP("texts", "Menütaste, Umschalt+F10");
+inline constexpr char MenuAction[] = QT_TRANSLATE_NOOP("texts", "das Menü des Quadrats");
+inline constexpr char FullScreenAction[] =
+    QT_TRANSLATE_NOOP("texts", "das Quadrat allein auf dem ganzen Bildschirm, und zurück");
+inline constexpr char HelpAction[] = QT_TRANSLATE_NOOP("texts", "diese Hilfe");
+inline constexpr char CloseKeys[] = QT_TRANSLATE_NOOP("texts", "Strg+Q, Strg+W");
+inline constexpr char CloseAction[] = QT_TRANSLATE_NOOP("texts", "das Fenster schließen");
+
+} // namespace help
+
 // One of these texts in the user's language: the translation installed at start, or the text.
 QString translated(const char* text);
 

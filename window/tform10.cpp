@@ -8,6 +8,7 @@
 #include "messageboxes.h"
 #include "patterns.h"
 #include "pictures.h"
+#include "schoolsettings.h"
 #include "square.h"
 #include "squareaccessible.h"
 #include "squaredescription.h"
@@ -16,8 +17,10 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QKeySequence>
 #include <QPixmap>
 
 #include <algorithm>
@@ -130,7 +133,8 @@ TForm10::TForm10() {
     LB7->setFocus();
     PM1 = new TPopupMenu(PB4);
     PM1->addItem(texts::translated(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
-    PM1->addItem(texts::translated(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
+    ShowAllItem =
+        PM1->addItem(texts::translated(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
     PM1->addSeparator();
     NextGroupItem = PM1->addItem(texts::translated(texts::finding::NextGroup),
                                  handler(this, &TForm10::NextGroupC));
@@ -138,8 +142,31 @@ TForm10::TForm10() {
                                      handler(this, &TForm10::PreviousGroupC));
     EndReviewItem = PM1->addItem(texts::translated(texts::finding::EndReview),
                                  handler(this, &TForm10::EndReviewC));
+    // The square's own keys step and end the review (PB4KeyDown); the menu shows them, and in
+    // the open menu they choose the item. The list keeps its page keys and Escape.
+    PM1->setItemKey(NextGroupItem, QKeySequence(Qt::Key_PageDown), *PM1);
+    PM1->setItemKey(PreviousGroupItem, QKeySequence(Qt::Key_PageUp), *PM1);
+    PM1->setItemKey(EndReviewItem, QKeySequence(Qt::Key_Escape), *PM1);
     PM1->addSeparator();
     PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
+    PM1->addSeparator();
+    FullScreenItem = PM1->addItem(texts::translated(texts::classroom::FullScreen),
+                                  handler(this, &TForm10::FullScreenC));
+    FullScreenItem->setCheckable(true);
+    OtherScreenItem = PM1->addItem(texts::translated(texts::classroom::OtherScreen),
+                                   handler(this, &TForm10::OtherScreenC));
+    OtherScreenItem->setVisible(false);
+    QAction* HelpItem =
+        PM1->addItem(texts::translated(texts::classroom::Help), handler(this, &TForm10::HelpC));
+    // Keys of the whole window, the list's as well.
+    PM1->setItemKey(FullScreenItem, QKeySequence(Qt::Key_F11), *this);
+    PM1->setItemKey(HelpItem, QKeySequence(Qt::Key_F1), *this);
+    // The keys with which desktop programs close their window; no menu item.
+    auto* closeKeys = new QAction(this);
+    closeKeys->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closeKeys, &QAction::triggered, this, [this] { CloseC(this); });
+    addAction(closeKeys);
 
     OnShow = handler(this, &TForm10::FormShow);
     OnFrameChange = handler(this, &TForm10::FormFrameChange);
@@ -219,7 +246,10 @@ void TForm10::S10C(TObject* Sender) {
     announceOperation(*this, texts::accessible::MirroredAntiDiagonal);
 }
 
-void TForm10::PB4P(TObject*) {
+void TForm10::PB4P(TObject* Sender) {
+    // The full-screen view first, so that the shared cell size is the window's afterwards.
+    if (fullScreenShown())
+        FullScreenP(Sender);
     const int outerHeight = Height();
     paintSquare(*PB4, outerHeight, LB7->ItemIndex(), overlay());
     drawnHeight_ = outerHeight;
@@ -231,17 +261,21 @@ void TForm10::FormFrameChange(TObject*) {
         PB4->repaint();
 }
 
-void TForm10::PB4MouseDown(TObject*, TMouseButton Button, int X, int Y) {
+// A click on either drawing, hit-tested against that drawing's own grid.
+void TForm10::PB4MouseDown(TObject* Sender, TMouseButton Button, int X, int Y) {
     if (Button != mbLeft)
         return;
-    const std::optional<view::CellPosition> cell = squareGrid().cellAt(X, Y);
+    const view::GridGeometry grid =
+        FullView != nullptr && Sender == FullView->box() ? fullScreenGrid() : squareGrid();
+    const std::optional<view::CellPosition> cell = grid.cellAt(X, Y);
     if (!cell)
         return;
     focusCell_ = *cell;
     toggleNumber(CellValue(cell->column, cell->row));
 }
 
-void TForm10::PB4KeyDown(TObject*, int& Key) {
+// The square's keys, on the window's drawing and on the full-screen view's alike.
+void TForm10::PB4KeyDown(TObject* Sender, int& Key) {
     switch (Key) {
     case Qt::Key_Left:
         moveFocusCell(-1, 0);
@@ -267,12 +301,16 @@ void TForm10::PB4KeyDown(TObject*, int& Key) {
         stepReview(Key == Qt::Key_PageDown ? 1 : -1);
         break;
     case Qt::Key_Escape:
+        // First the review ends, then the marks go, and only then the full-screen view: an
+        // Escape meant for the square never leaves the view by surprise.
         if (review_) {
             endReview();
         } else if (!marking_.empty()) {
             marking_.clear();
             judgement_.reset();
             showAndTell(view::marksClearedSpeech(texts::UserLanguage));
+        } else if (FullView != nullptr && Sender == FullView->box()) {
+            leaveFullScreen();
         } else {
             return;
         }
@@ -288,16 +326,19 @@ void TForm10::PB4Enter(TObject*) {
     focusSquareCell(*PB4);
 }
 
-void TForm10::PB4ContextPopup(TObject*, int X, int Y) {
+// The menu of either drawing, over that drawing.
+void TForm10::PB4ContextPopup(TObject* Sender, int X, int Y) {
     if (PM1->isVisible())
         return;
+    const bool full = FullView != nullptr && Sender == FullView->box();
     if (X < 0 || Y < 0) {
         // From the keyboard: at the centre of the focus cell.
-        const view::CellRect cell = squareGrid().cell(focusCell_.column, focusCell_.row);
+        const view::CellRect cell =
+            (full ? fullScreenGrid() : squareGrid()).cell(focusCell_.column, focusCell_.row);
         X = (cell.x1 + cell.x2) / 2;
         Y = (cell.y1 + cell.y2) / 2;
     }
-    PM1->Popup(*PB4, X, Y);
+    PM1->Popup(full ? *FullView->box() : *PB4, X, Y);
 }
 
 void TForm10::PM1Popup(TObject*) {
@@ -305,6 +346,9 @@ void TForm10::PM1Popup(TObject*) {
     NextGroupItem->setEnabled(review_.has_value());
     PreviousGroupItem->setEnabled(review_.has_value());
     EndReviewItem->setEnabled(review_.has_value());
+    ShowAllItem->setVisible(showsUnfoundGroups());
+    FullScreenItem->setChecked(fullScreenShown());
+    OtherScreenItem->setVisible(fullScreenShown() && FullView->otherScreen() != nullptr);
 }
 
 void TForm10::ShowFoundC(TObject*) {
@@ -312,7 +356,8 @@ void TForm10::ShowFoundC(TObject*) {
 }
 
 void TForm10::ShowAllC(TObject*) {
-    startReview(true);
+    if (showsUnfoundGroups())
+        startReview(true);
 }
 
 void TForm10::NextGroupC(TObject*) {
@@ -343,6 +388,44 @@ void TForm10::RestartC(TObject*) {
     showAndTell(view::foundCountText(0, texts::UserLanguage));
 }
 
+void TForm10::FullScreenC(TObject*) {
+    if (fullScreenShown())
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void TForm10::OtherScreenC(TObject*) {
+    if (fullScreenShown())
+        FullView->showOn(FullView->otherScreen());
+}
+
+void TForm10::HelpC(TObject*) {
+    if (Help == nullptr) {
+        HelpWindow::OperationKeys operations;
+        for (const TSpeedButton* button : {S24, S26, S8, S9, S10})
+            operations.emplace_back(button->shortcut(), button->accessibleName());
+        Help = new HelpWindow(this, operations);
+    }
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
+}
+
+void TForm10::CloseC(TObject*) {
+    if (fullScreenShown())
+        leaveFullScreen();
+    close();
+}
+
+void TForm10::FullScreenP(TObject*) {
+    view::SquareOverlay large = overlay();
+    large.fontSize = FullView->textSize();
+    const int outerHeight = FullView->drawingHeight();
+    paintSquare(*FullView->box(), outerHeight, LB7->ItemIndex(), large);
+    fullScreenDrawnHeight_ = outerHeight;
+}
+
 Marking TForm10::shownMarking() const {
     if (const std::optional<int> group = reviewedGroup())
         return Marking::ofGroup(*group);
@@ -350,13 +433,23 @@ Marking TForm10::shownMarking() const {
 }
 
 std::optional<view::CellPosition> TForm10::keyboardCell() const {
-    if (!PB4->hasFocus())
+    if (!PB4->hasFocus() && !(fullScreenShown() && FullView->box()->hasFocus()))
         return std::nullopt;
     return focusCell_;
 }
 
 std::optional<int> TForm10::reviewedGroup() const {
     return review_ ? review_->group : std::nullopt;
+}
+
+bool TForm10::showsUnfoundGroups() const {
+    if (!showsUnfound_)
+        showsUnfound_ = school::solutionsShown();
+    return *showsUnfound_;
+}
+
+bool TForm10::fullScreenShown() const {
+    return FullView != nullptr && FullView->isVisible();
 }
 
 void TForm10::loadProgress() {
@@ -435,11 +528,64 @@ void TForm10::endReview() {
     redrawAndReport();
 }
 
+void TForm10::enterFullScreen() {
+    if (FullView == nullptr)
+        makeFullScreenView();
+    focusBeforeFullScreen_ = QApplication::focusWidget();
+    FullView->showOn(screen());
+    FullView->activateWindow();
+    FullView->box()->setFocus();
+}
+
+void TForm10::leaveFullScreen() {
+    FullView->hide();
+    activateWindow();
+    if (focusBeforeFullScreen_)
+        focusBeforeFullScreen_->setFocus();
+    // The window's focus frame follows where the focus is now.
+    PB4P(this);
+}
+
+void TForm10::makeFullScreenView() {
+    FullView = new FullScreenView(this);
+    FullView->setWindowTitle(windowTitle());
+    TPaintBox* box = FullView->box();
+    box->setAccessibleName(PB4->accessibleName());
+    box->OnPaint = handler(this, &TForm10::FullScreenP);
+    box->OnMouseDown = handler(this, &TForm10::PB4MouseDown);
+    box->OnKeyDown = handler(this, &TForm10::PB4KeyDown);
+    box->OnContextPopup = handler(this, &TForm10::PB4ContextPopup);
+    // Gaining or losing the focus changes the focus frame.
+    box->OnEnter = handler(this, &TForm10::PB4P);
+    box->OnExit = handler(this, &TForm10::PB4P);
+    // The keys of the window and of its drawing work on the view as well.
+    box->addActions(actions());
+    box->addActions(PB4->actions());
+    // So do the operations' keys, which the buttons have only in the main window.
+    const std::pair<const TSpeedButton*, void (TForm10::*)(TObject*)> operations[] = {
+        {S24, &TForm10::S24C}, {S26, &TForm10::S26C}, {S8, &TForm10::Sp8C},
+        {S9, &TForm10::Sp9C},  {S10, &TForm10::S10C},
+    };
+    for (const auto& [button, operation] : operations) {
+        auto* key = new QAction(FullView);
+        key->setShortcut(button->shortcut());
+        connect(key, &QAction::triggered, this, [this, operation] { (this->*operation)(this); });
+        FullView->addAction(key);
+    }
+}
+
 view::GridGeometry TForm10::squareGrid() const {
     // The cell size of this window's last drawing: other drawings of the square, at other sizes,
     // leave the shared one at theirs.
     const int cellSize = drawnHeight_ ? view::cellSizeForOuterHeight(*drawnHeight_) : CellSize;
     return view::GridGeometry(PB4->width(), PB4->height(), cellSize);
+}
+
+view::GridGeometry TForm10::fullScreenGrid() const {
+    const int outerHeight =
+        fullScreenDrawnHeight_ ? *fullScreenDrawnHeight_ : FullView->drawingHeight();
+    return view::GridGeometry(FullView->box()->width(), FullView->box()->height(),
+                              view::cellSizeForOuterHeight(outerHeight));
 }
 
 view::SquareOverlay TForm10::overlay() const {

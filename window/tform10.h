@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "fullscreenview.h"
 #include "groups.h"
 #include "handlers.h"
+#include "helpwindow.h"
 #include "progresskeeper.h"
 #include "squareaccessible.h"
 #include "squareview.h"
@@ -18,6 +20,7 @@
 #include "tspeedbutton.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include <cstdint>
 #include <optional>
@@ -79,6 +82,11 @@ public:
     void PreviousGroupC(TObject* Sender);
     void EndReviewC(TObject* Sender);
     void RestartC(TObject* Sender);
+    void FullScreenC(TObject* Sender);
+    void OtherScreenC(TObject* Sender);
+    void HelpC(TObject* Sender);
+    void CloseC(TObject* Sender);
+    void FullScreenP(TObject* Sender);
 
     // The numbers the square shows marked: the learner's, or the group under review.
     Marking shownMarking() const;
@@ -86,6 +94,16 @@ public:
     std::optional<view::CellPosition> keyboardCell() const;
     // The group under review, if one is shown.
     std::optional<int> reviewedGroup() const;
+    // Whether the school lets learners see groups they have not found: read from the system's
+    // configuration the first time it is asked for, and kept for the window's life.
+    bool showsUnfoundGroups() const;
+    // The square alone on a whole screen; null until first shown.
+    FullScreenView* fullScreenView() const { return FullView; }
+    bool fullScreenShown() const;
+    // Where the full-screen view's last drawing put the cells.
+    view::GridGeometry fullScreenGrid() const;
+    // Null until first opened.
+    HelpWindow* helpWindow() const { return Help; }
 
     TListBox* patternList() const override { return LB7; }
     FindingState findingState() const override { return {shownMarking(), keyboardCell()}; }
@@ -110,6 +128,9 @@ private:
     void startReview(bool all);
     void stepReview(int step);
     void endReview();
+    void enterFullScreen();
+    void leaveFullScreen();
+    void makeFullScreenView();
     view::SquareOverlay overlay() const;
     // Draws the square again and tells screen readers what it says now.
     void redrawAndReport();
@@ -126,7 +147,17 @@ private:
     QAction* NextGroupItem = nullptr;
     QAction* PreviousGroupItem = nullptr;
     QAction* EndReviewItem = nullptr;
+    QAction* ShowAllItem = nullptr;
+    QAction* FullScreenItem = nullptr;
+    QAction* OtherScreenItem = nullptr;
+    FullScreenView* FullView = nullptr;
+    HelpWindow* Help = nullptr;
+    // Where the keyboard focus was before the full-screen view took it.
+    QPointer<QWidget> focusBeforeFullScreen_;
+    mutable std::optional<bool> showsUnfound_;
 
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;
+    // The same for the full-screen view.
+    std::optional<int> fullScreenDrawnHeight_;
 };
