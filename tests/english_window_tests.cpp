@@ -63,6 +63,11 @@ std::vector<ShownText> shownTexts(TForm10& form) {
     for (const QAction* action : form.PM1->actions())
         if (!action->isSeparator())
             shown.push_back({"menu item", action->text()});
+    // The help, as F1 opens it.
+    form.HelpC(&form);
+    shown.push_back({"help title", form.helpWindow()->windowTitle()});
+    shown.push_back({"help text", form.helpWindow()->text()->toPlainText()});
+    form.helpWindow()->close();
     QAccessibleInterface* square = QAccessible::queryAccessibleInterface(form.PB4);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)

@@ -26,12 +26,10 @@ std::unique_ptr<QSettings> systemSettings() {
         QDir(QCoreApplication::applicationDirPath()).filePath(Application + QStringLiteral(".ini"));
     if (QFileInfo::exists(besideProgram))
         return std::make_unique<QSettings>(besideProgram, QSettings::IniFormat);
+#endif
+    // The registry on Windows; elsewhere a text file in the INI format, named .conf.
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
                                        Organization, Application);
-#else
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, Organization,
-                                       Application);
-#endif
 }
 
 } // namespace

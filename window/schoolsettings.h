@@ -8,7 +8,8 @@
 // learner can undo it; the program offers no way to change it.
 //
 // On Linux and other XDG desktops the file is magisches-quadrat/magisches-quadrat.conf in the
-// system's configuration folder, /etc/xdg unless XDG_CONFIG_DIRS names another. On Windows it is
+// system's configuration folder: /etc/xdg, or the first folder that XDG_CONFIG_DIRS names. On
+// Windows it is
 // magisches-quadrat.ini beside the program where that file exists, and otherwise the registry
 // under HKEY_LOCAL_MACHINE\Software\magisches-quadrat\magisches-quadrat.
 namespace school {

@@ -142,8 +142,8 @@ TForm10::TForm10() {
                                      handler(this, &TForm10::PreviousGroupC));
     EndReviewItem = PM1->addItem(texts::translated(texts::finding::EndReview),
                                  handler(this, &TForm10::EndReviewC));
-    // The square's own keys step and end the review (PB4KeyDown); the menu shows them, and in
-    // the open menu they choose the item. The list keeps its page keys and Escape.
+    // The square's own keys step and end the review (PB4KeyDown); the items show them. Scoped to
+    // the menu, in which Qt matches no item's key, they take no key from the list.
     PM1->setItemKey(NextGroupItem, QKeySequence(Qt::Key_PageDown), *PM1);
     PM1->setItemKey(PreviousGroupItem, QKeySequence(Qt::Key_PageUp), *PM1);
     PM1->setItemKey(EndReviewItem, QKeySequence(Qt::Key_Escape), *PM1);
@@ -209,6 +209,17 @@ TForm10::TForm10() {
     PB4->setAccessibleName(texts::translated(texts::accessible::Drawing));
 }
 
+TForm10::~TForm10() {
+    // The view goes first, while the controls that its handlers reach are still there; as it
+    // goes, the focus moves, and neither drawing may be drawn for it any more.
+    if (FullScreenView* view = std::exchange(FullView, nullptr)) {
+        view->box()->OnPaint = nullptr;
+        view->box()->OnEnter = nullptr;
+        view->box()->OnExit = nullptr;
+        delete view;
+    }
+}
+
 void TForm10::FormShow(TObject*) {
     ResetSquare();
     LB7->setItemIndex(0);
@@ -251,7 +262,11 @@ void TForm10::PB4P(TObject* Sender) {
     if (fullScreenShown())
         FullScreenP(Sender);
     const int outerHeight = Height();
-    paintSquare(*PB4, outerHeight, LB7->ItemIndex(), overlay());
+    // The focus frame shows on the drawing that has the focus only.
+    view::SquareOverlay shown = overlay();
+    if (!PB4->hasFocus())
+        shown.focus.reset();
+    paintSquare(*PB4, outerHeight, LB7->ItemIndex(), shown);
     drawnHeight_ = outerHeight;
 }
 
@@ -420,6 +435,8 @@ void TForm10::CloseC(TObject*) {
 
 void TForm10::FullScreenP(TObject*) {
     view::SquareOverlay large = overlay();
+    if (!FullView->box()->hasFocus())
+        large.focus.reset();
     large.fontSize = FullView->textSize();
     const int outerHeight = FullView->drawingHeight();
     paintSquare(*FullView->box(), outerHeight, LB7->ItemIndex(), large);

@@ -46,6 +46,7 @@ public:
     static constexpr int ClientHeight = 695;
 
     TForm10();
+    ~TForm10() override;
 
     TPanel* P8;
     TPanel* quembel;
