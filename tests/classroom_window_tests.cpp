@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -471,9 +472,10 @@ int main(int argc, char** argv) {
     QDir().mkpath(system);
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system));
 
-    const QString screens = own.filePath(QStringLiteral("screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly))
+    // Named by a path relative to the working folder, as the platform's arguments are split at
+    // every colon, a Windows drive's as well.
+    QTemporaryFile config(QStringLiteral("classroom-screens-XXXXXX.json"));
+    if (!config.open())
         return 1;
     config.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [
         {"name": "projector", "x": 0, "y": 0, "width": %1, "height": %2,
@@ -486,7 +488,9 @@ int main(int argc, char** argv) {
                      .arg(SmallScreen.height())
                      .toUtf8());
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" +
+                QFile::encodeName(QDir::current().relativeFilePath(config.fileName())));
 
     QApplication app(argc, argv);
     installAccessibility();
