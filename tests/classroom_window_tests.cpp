@@ -396,6 +396,11 @@ TEST_F(FullScreenTest, F1OpensTheHelp) {
     EXPECT_EQ(document->text(QAccessible::Name), help->windowTitle());
     ASSERT_NE(document->textInterface(), nullptr);
     EXPECT_EQ(document->textInterface()->characterCount(), text.size());
+    // The arrow keys move a caret through it, which a screen reader follows line by line.
+    EXPECT_EQ(QApplication::focusWidget(), help->text());
+    const int before = document->textInterface()->cursorPosition();
+    QTest::keyClick(help->text(), Qt::Key_Down);
+    EXPECT_GT(document->textInterface()->cursorPosition(), before);
 
     QTest::keyClick(help->text(), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());

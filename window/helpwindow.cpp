@@ -60,6 +60,9 @@ HelpWindow::HelpWindow(QWidget* owner, const OperationKeys& operations) : QDialo
     setWindowTitle(texts::translated(texts::help::WindowTitle));
     text_ = new QTextBrowser(this);
     text_->setHtml(helpText(operations));
+    // A caret, so that the arrow keys go through the text line by line and a screen reader
+    // reads each line it reaches, as in a document.
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     text_->setAccessibleName(texts::translated(texts::help::WindowTitle));
     // The program's own button text, in the window's language whatever Qt's own texts are in.
     auto* buttons = new QDialogButtonBox(this);
