@@ -382,13 +382,19 @@ TEST_F(FullScreenTest, F1OpensTheHelp) {
     for (const char* part :
          {texts::help::SquareHeading, texts::help::ListHeading, texts::help::ButtonsHeading,
           texts::help::FindingHeading, texts::help::Finding, texts::help::KeysHeading,
-          texts::help::EscapeAction, texts::help::CloseKeys})
+          texts::help::EscapeAction, texts::help::CloseAction})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    // Named as the menu names them.
+    for (const QAction* item : form->PM1->actions()) {
+        if (!item->shortcut().isEmpty()) {
+            EXPECT_TRUE(text.contains(item->shortcut().toString(QKeySequence::NativeText)))
+                << item->text().toStdString();
+        }
+    }
     for (const TSpeedButton* button : {form->S24, form->S26, form->S8, form->S9, form->S10}) {
         EXPECT_TRUE(text.contains(button->shortcut().toString(QKeySequence::NativeText)));
         EXPECT_TRUE(text.contains(button->accessibleName()));
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("F11")));
 
     // A screen reader reads it as a document with its name.
     QAccessibleInterface* document = QAccessible::queryAccessibleInterface(help->text());

@@ -413,10 +413,6 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Tab, Umschalt+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>zwischen der Liste und dem Quadrat wechseln</source>
         <translation>go between the list and the square</translation>
     </message>
@@ -429,32 +425,16 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <translation>choose a pattern in the list, move to another cell in the square</translation>
     </message>
     <message>
-        <source>Leertaste, Eingabetaste</source>
-        <translation>Space, Enter</translation>
-    </message>
-    <message>
         <source>die Zahl der Zelle markieren oder die Markierung aufheben</source>
         <translation>mark the cell&apos;s number or take the mark away</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Escape</translation>
     </message>
     <message>
         <source>die Durchsicht beenden, sonst die Markierungen aufheben, sonst das Vollbild verlassen</source>
         <translation>end the review, or else take the marks away, or else leave full screen</translation>
     </message>
     <message>
-        <source>Bild ab, Bild auf</source>
-        <translation>Page Down, Page Up</translation>
-    </message>
-    <message>
         <source>die nächste oder die vorige Gruppe der Durchsicht</source>
         <translation>the next or the previous group of the review</translation>
-    </message>
-    <message>
-        <source>Menütaste, Umschalt+F10</source>
-        <translation>Menu key, Shift+F10</translation>
     </message>
     <message>
         <source>das Menü des Quadrats</source>
@@ -467,10 +447,6 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
     <message>
         <source>diese Hilfe</source>
         <translation>this help</translation>
-    </message>
-    <message>
-        <source>Strg+Q, Strg+W</source>
-        <translation>Ctrl+Q, Ctrl+W</translation>
     </message>
     <message>
         <source>das Fenster schließen</source>

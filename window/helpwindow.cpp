@@ -6,7 +6,10 @@
 #include "texts.h"
 
 #include <QDialogButtonBox>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace {
 
@@ -23,8 +26,16 @@ QString keyRow(const QString& keys, const QString& what) {
         .arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
-QString keyRow(const char* keys, const char* what) {
-    return keyRow(texts::translated(keys), texts::translated(what));
+// The keys as the menu shows them, in the language of Qt's own texts where it has one.
+QString keyNames(std::initializer_list<QKeySequence> keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
+
+QString keyRow(std::initializer_list<QKeySequence> keys, const char* what) {
+    return keyRow(keyNames(keys), texts::translated(what));
 }
 
 QString helpText(const HelpWindow::OperationKeys& operations) {
@@ -37,19 +48,21 @@ QString helpText(const HelpWindow::OperationKeys& operations) {
     html += heading(help::FindingHeading) + paragraph(help::Finding);
     html += heading(help::KeysHeading);
     html += QStringLiteral("<table cellspacing=\"4\">");
-    html += keyRow(help::TabKeys, help::TabAction);
-    html += keyRow(help::ArrowKeys, help::ArrowAction);
-    html += keyRow(help::MarkKeys, help::MarkAction);
-    html += keyRow(help::EscapeKey, help::EscapeAction);
-    html += keyRow(help::PageKeys, help::PageAction);
+    html +=
+        keyRow({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, help::TabAction);
+    html += keyRow(texts::translated(help::ArrowKeys), texts::translated(help::ArrowAction));
+    html += keyRow({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)}, help::MarkAction);
+    html += keyRow({QKeySequence(Qt::Key_Escape)}, help::EscapeAction);
+    html +=
+        keyRow({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp)}, help::PageAction);
     for (const auto& [key, what] : operations)
-        html += keyRow(key.toString(QKeySequence::NativeText), what);
-    html += keyRow(help::MenuKeys, help::MenuAction);
-    html += keyRow(QKeySequence(Qt::Key_F11).toString(QKeySequence::NativeText),
-                   texts::translated(help::FullScreenAction));
-    html += keyRow(QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText),
-                   texts::translated(help::HelpAction));
-    html += keyRow(help::CloseKeys, help::CloseAction);
+        html += keyRow(keyNames({key}), what);
+    html += keyRow({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+                   help::MenuAction);
+    html += keyRow({QKeySequence(Qt::Key_F11)}, help::FullScreenAction);
+    html += keyRow({QKeySequence(Qt::Key_F1)}, help::HelpAction);
+    html += keyRow({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
+                   help::CloseAction);
     html += QStringLiteral("</table>");
     return html;
 }

@@ -113,8 +113,8 @@ inline constexpr char Help[] = QT_TRANSLATE_NOOP("texts", "&Hilfe");
 
 } // namespace classroom
 
-// The help window: what the parts of the window do, and the keys. Key names as the keyboard of
-// the window's language labels them.
+// The help window: what the parts of the window do, and the keys. The keys themselves are named
+// as Qt names them in the menu.
 namespace help {
 
 inline constexpr char WindowTitle[] = QT_TRANSLATE_NOOP("texts", "Hilfe zum magischen Quadrat");
@@ -139,28 +139,22 @@ inline constexpr char Finding[] = QT_TRANSLATE_NOOP(
              "gefunden hast. Die gefundenen Gruppen bleiben bis zum nächsten Start erhalten. Ein "
              "Rechtsklick auf das Quadrat öffnet sein Menü.");
 inline constexpr char KeysHeading[] = QT_TRANSLATE_NOOP("texts", "Tasten");
-inline constexpr char TabKeys[] = QT_TRANSLATE_NOOP("texts", "Tab, Umschalt+Tab");
 inline constexpr char TabAction[] =
     QT_TRANSLATE_NOOP("texts", "zwischen der Liste und dem Quadrat wechseln");
 inline constexpr char ArrowKeys[] = QT_TRANSLATE_NOOP("texts", "Pfeiltasten");
 inline constexpr char ArrowAction[] =
     QT_TRANSLATE_NOOP("texts", "in der Liste ein Muster wählen, im Quadrat die Zelle wechseln");
-inline constexpr char MarkKeys[] = QT_TRANSLATE_NOOP("texts", "Leertaste, Eingabetaste");
 inline constexpr char MarkAction[] =
     QT_TRANSLATE_NOOP("texts", "die Zahl der Zelle markieren oder die Markierung aufheben");
-inline constexpr char EscapeKey[] = QT_TRANSLATE_NOOP("texts", "Esc");
 inline constexpr char EscapeAction[] = QT_TRANSLATE_NOOP(
     "texts", "die Durchsicht beenden, sonst die Markierungen aufheben, sonst das Vollbild "
              "verlassen");
-inline constexpr char PageKeys[] = QT_TRANSLATE_NOOP("texts", "Bild ab, Bild auf");
 inline constexpr char PageAction[] =
     QT_TRANSLATE_NOOP("texts", "die nächste oder die vorige Gruppe der Durchsicht");
-inline constexpr char MenuKeys[] = QT_TRANSLATE_NOOP("texts", "Menütaste, Umschalt+F10");
 inline constexpr char MenuAction[] = QT_TRANSLATE_NOOP("texts", "das Menü des Quadrats");
 inline constexpr char FullScreenAction[] =
     QT_TRANSLATE_NOOP("texts", "das Quadrat allein auf dem ganzen Bildschirm, und zurück");
 inline constexpr char HelpAction[] = QT_TRANSLATE_NOOP("texts", "diese Hilfe");
-inline constexpr char CloseKeys[] = QT_TRANSLATE_NOOP("texts", "Strg+Q, Strg+W");
 inline constexpr char CloseAction[] = QT_TRANSLATE_NOOP("texts", "das Fenster schließen");
 
 } // namespace help
