@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -236,8 +237,10 @@ TEST_F(FindingTest, ClicksOutsideTheGridDoNothingAndReadNoFile) {
     };
     for (const QPoint& at : outside) {
         SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
-        QTest::mouseClick(form->PB4, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(form->PB4, Qt::LeftButton, {}, at);
+        // Through the window: QTest takes a widget's (0, 0) for its centre.
+        const QPoint inWindow = form->PB4->mapTo(form.get(), at);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
         EXPECT_TRUE(form->shownMarking().empty());
         EXPECT_TRUE(shownPaintBox(*form) == before);
     }
@@ -254,14 +257,29 @@ TEST_F(FindingTest, OtherButtonsMarkNothing) {
     EXPECT_TRUE(shownPaintBox(*form) == before);
 }
 
-// As the platform delivers it, the second press reported as a double click: a mark and its
-// removal.
-TEST_F(FindingTest, DoubleClickIsTwoClicks) {
+// As the platform delivers it, the second press reported as a double click: the double click
+// marks a number as one click does, and unmarks a marked one; the next click counts again.
+TEST_F(FindingTest, DoubleClickIsOneClick) {
     clickNumber(5);
     const QPoint at = form->PB4->mapTo(form.get(), cellCentre(0, 0));
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(form->shownMarking().marked(), std::vector<std::uint8_t>{5});
+    const auto doubleClick = [&] {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    const auto click = [&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at); };
+    const std::vector<std::tuple<const char*, std::function<void()>, std::vector<std::uint8_t>>>
+        steps = {
+            {"double click on 16", doubleClick, {5, 16}},
+            {"double click on marked 16", doubleClick, {5}},
+            {"click on 16", click, {5, 16}},
+            {"double click on marked 16", doubleClick, {5}},
+        };
+    for (const auto& [what, act, marked] : steps) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_EQ(form->shownMarking().marked(), marked);
+    }
     expectShows({5}, "5");
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "a double click takes no focus";
 }
 
 // Marks are drawn over each pattern colour, and the fill still shows inside and around them.
