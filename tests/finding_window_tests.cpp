@@ -552,6 +552,34 @@ TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
     }
 }
 
+// A pattern chosen with the mouse leaves the focus in the list; a right click on the square and
+// a review chosen from its menu give the page keys and Escape, pressed in the window, to the
+// review and not to the list.
+TEST_F(FindingTest, OpeningTheMenuGivesTheSquareTheFocus) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(3)).center());
+    ASSERT_EQ(form->LB7->ItemIndex(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), form->LB7);
+
+    const QPoint inWindow = form->PB4->mapTo(form.get(), cellCentre(2, 1));
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inWindow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+    const QKeySequence showAll = QKeySequence::mnemonic(QString::fromUtf8(texts::finding::ShowAll));
+    QTest::keyClick(form->PM1, showAll[0].key());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->PM1->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->PB4; }, 5000));
+    EXPECT_EQ(form->reviewedGroup(), 0);
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_PageDown);
+    QTest::keyClick(form->windowHandle(), Qt::Key_PageDown);
+    EXPECT_EQ(form->reviewedGroup(), 2);
+    EXPECT_EQ(form->LB7->ItemIndex(), 3) << "the page keys moved the list";
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(form->reviewedGroup(), std::nullopt);
+    EXPECT_EQ(form->LB7->ItemIndex(), 3);
+    EXPECT_TRUE(form->shownMarking().empty()) << "the right click marked nothing";
+}
+
 // Each item has its own access key, and a key pressed in the open menu chooses its item; a
 // screen reader hears the item's text without the & that marks the key.
 TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {

@@ -122,8 +122,8 @@ TForm10::TForm10() {
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
 
-    // The square takes the keyboard focus by Tab only: a click marks a number and leaves the
-    // focus where it was.
+    // The square takes the keyboard focus by Tab and as its menu opens: a click marks a number
+    // and leaves the focus where it was.
     PB4->setFocusPolicy(Qt::TabFocus);
     // The list has the focus when the window becomes active; Tab goes on to the square.
     setTabOrder(LB7, PB4);
@@ -297,6 +297,9 @@ void TForm10::PB4ContextPopup(TObject*, int X, int Y) {
         X = (cell.x1 + cell.x2) / 2;
         Y = (cell.y1 + cell.y2) / 2;
     }
+    // The menu's commands work on the square, and so do the keys that go on with them: once the
+    // menu closes, the page keys and Escape belong to the square, not to the list.
+    PB4->setFocus();
     PM1->Popup(*PB4, X, Y);
 }
 
