@@ -356,5 +356,9 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <source>Der gespeicherte Fortschritt stammt von einer neueren Version des Programms. Die Gruppen darin zählen; was jetzt gefunden wird, gilt nur bis zum Schließen des Fensters, damit die Datei unverändert bleibt.</source>
         <translation>The saved progress comes from a newer version of the program. The groups in it count; what is found now lasts only until the window is closed, so that the file stays unchanged.</translation>
     </message>
+    <message>
+        <source>Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten</source>
+        <translation>Click four numbers that add up to 34. Right-click for more</translation>
+    </message>
 </context>
 </TS>

@@ -178,6 +178,12 @@ TForm10::TForm10() {
         keys << button->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(": ") +
                     button->accessibleName();
     setAccessibleDescription(keys.join(QStringLiteral(". ")));
+    // Pointed at, each button names its operation and its key; a screen reader reads the same as
+    // the button's description, which Qt takes from the tool tip.
+    for (TSpeedButton* button : {S24, S26, S8, S9, S10})
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            button->accessibleName(), button->shortcut().toString(QKeySequence::NativeText)));
+    PB4->setToolTip(texts::translated(texts::finding::SquareHint));
     I5->setAccessibleName(texts::translated(texts::accessible::Engraving));
     PB4->setAccessibleName(texts::translated(texts::accessible::Drawing));
 }
