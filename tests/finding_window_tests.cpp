@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -589,7 +590,8 @@ TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {
     ASSERT_NE(menu, nullptr);
     for (const char* caption :
          {texts::finding::ShowFound, texts::finding::ShowAll, texts::finding::NextGroup,
-          texts::finding::PreviousGroup, texts::finding::EndReview, texts::finding::Restart}) {
+          texts::finding::PreviousGroup, texts::finding::EndReview,
+          texts::finding::StartingArrangement, texts::finding::Restart}) {
         const QString heard = QString::fromUtf8(caption).remove(u'&');
         bool found = false;
         for (int i = 0; i < menu->childCount(); ++i)
@@ -794,6 +796,39 @@ TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {
         act();
         EXPECT_EQ(announcement(), said);
     }
+}
+
+// From any of the eight arrangements the menu sets the starting one again: the drawing is the
+// one from before the operations, marks and pattern included, and screen readers hear it as an
+// operation with the arrangement it made.
+TEST_F(FindingAccessibilityTest, TheStartingArrangementComesBackWithTheMarks) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(4)).center());
+    clickNumber(16);
+    clickNumber(7);
+    const Arrangement start = Square;
+    const QImage before = shownPaintBox(*form);
+    const std::vector<std::vector<TSpeedButton*>> operations = {
+        {},          {form->S8},  {form->S8, form->S8}, {form->S8, form->S8, form->S8},
+        {form->S24}, {form->S26}, {form->S9},           {form->S10},
+    };
+    std::set<Arrangement> reached;
+    for (const std::vector<TSpeedButton*>& buttons : operations) {
+        SCOPED_TRACE(std::to_string(buttons.size()) + " operations");
+        for (TSpeedButton* button : buttons)
+            QTest::mouseClick(button, Qt::LeftButton);
+        reached.insert(Square);
+        choose(texts::finding::StartingArrangement);
+        EXPECT_EQ(Square, start);
+        EXPECT_EQ(form->shownMarking().marked(), (std::vector<std::uint8_t>{16, 7}));
+        EXPECT_TRUE(shownPaintBox(*form) == before);
+        const QString said = announcement();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Zurück zur Ausgangsstellung. Neue Anordnung: "
+                                                   "Reihe 1: 16, 3, 2, 13, ")))
+            << said.toStdString();
+    }
+    EXPECT_EQ(reached.size(), operations.size()) << "not every arrangement was tried";
+    EXPECT_EQ(form->LB7->ItemIndex(), 4);
 }
 
 } // namespace accessible

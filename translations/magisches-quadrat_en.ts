@@ -357,6 +357,14 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <translation>The saved progress comes from a newer version of the program. The groups in it count; what is found now lasts only until the window is closed, so that the file stays unchanged.</translation>
     </message>
     <message>
+        <source>Zurück zur Ausgangsstellung</source>
+        <translation>Back to the starting arrangement</translation>
+    </message>
+    <message>
+        <source>Ausgangs&amp;stellung</source>
+        <translation>S&amp;tarting arrangement</translation>
+    </message>
+    <message>
         <source>Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten</source>
         <translation>Click four numbers that add up to 34. Right-click for more</translation>
     </message>

@@ -139,6 +139,9 @@ TForm10::TForm10() {
     EndReviewItem = PM1->addItem(texts::translated(texts::finding::EndReview),
                                  handler(this, &TForm10::EndReviewC));
     PM1->addSeparator();
+    PM1->addItem(texts::translated(texts::finding::StartingArrangement),
+                 handler(this, &TForm10::StartingArrangementC));
+    PM1->addSeparator();
     PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
 
     OnShow = handler(this, &TForm10::FormShow);
@@ -337,6 +340,13 @@ void TForm10::PreviousGroupC(TObject*) {
 void TForm10::EndReviewC(TObject*) {
     if (review_)
         endReview();
+}
+
+void TForm10::StartingArrangementC(TObject* Sender) {
+    // The marks belong to their numbers and follow them back to their cells.
+    ResetSquare();
+    PB4P(Sender);
+    announceOperation(*this, texts::accessible::BackToStart);
 }
 
 void TForm10::RestartC(TObject*) {

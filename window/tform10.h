@@ -78,6 +78,7 @@ public:
     void NextGroupC(TObject* Sender);
     void PreviousGroupC(TObject* Sender);
     void EndReviewC(TObject* Sender);
+    void StartingArrangementC(TObject* Sender);
     void RestartC(TObject* Sender);
 
     // The numbers the square shows marked: the learner's, or the group under review.
