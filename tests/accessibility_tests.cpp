@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,10 @@ QString brailleText(QAccessibleInterface* notification) {
     return labels.join(QLatin1Char(' '));
 }
 
+// What the square tells the learner who points at it.
+const QString SquareHint = QStringLiteral(
+    "Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten");
+
 // The square row by row, as the announcements write it: "Reihe 1: 16, 3, 2, 13, Reihe 2: ...".
 QString rowsOf(const Arrangement& square) {
     QStringList rows;
@@ -78,7 +83,14 @@ protected:
         return iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
     }
 
-    QString description() const { return table->text(QAccessible::Description); }
+    // What the table's description says of the pattern: all of it but the square's tool tip,
+    // with which it ends.
+    QString description() const {
+        const QString full = table->text(QAccessible::Description);
+        const QString tip = QStringLiteral(". ") + SquareHint;
+        EXPECT_TRUE(full.endsWith(tip)) << full.toStdString();
+        return full.endsWith(tip) ? full.chopped(tip.size()) : full;
+    }
 
     void clickEntry(int index) const {
         QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
@@ -464,7 +476,35 @@ TEST_F(AccessibilityTest, ReadingChangesNoPixel) {
     QApplication::processEvents();
     EXPECT_TRUE(shown() == before);
     EXPECT_TRUE(form->PB4->grab().toImage().convertToFormat(QImage::Format_RGB32) == rendered);
-    EXPECT_EQ(form->PB4->toolTip(), QString());
+    EXPECT_EQ(form->PB4->toolTip(), SquareHint);
+}
+
+// Pointed at with the mouse, the square and each button show their tool tip: the button's
+// operation and its key. Screen readers get the same text as the description; the square's
+// follows what it says of the pattern.
+TEST_F(AccessibilityTest, ToolTipsShowWhereTheMouseRestsAndDescribe) {
+    const std::vector<std::pair<QWidget*, QString>> cases = {
+        {form->S24, QStringLiteral("An der waagrechten Mittellinie spiegeln (Alt+W)")},
+        {form->S26, QStringLiteral("An der senkrechten Mittellinie spiegeln (Alt+S)")},
+        {form->S8, QStringLiteral("Um eine Vierteldrehung gegen den Uhrzeigersinn drehen (Alt+D)")},
+        {form->S9, QStringLiteral("An der Hauptdiagonale spiegeln (Alt+H)")},
+        {form->S10, QStringLiteral("An der Nebendiagonale spiegeln (Alt+N)")},
+        {form->PB4, SquareHint},
+    };
+    for (const auto& [widget, tip] : cases) {
+        SCOPED_TRACE(tip.toStdString());
+        QTest::mouseMove(form->windowHandle(), widget->mapTo(form.get(), widget->rect().center()));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&, &tip = tip] { return QToolTip::isVisible() && QToolTip::text() == tip; }, 10000))
+            << "shown: " << QToolTip::text().toStdString();
+        const QString described =
+            QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        if (widget == form->PB4)
+            EXPECT_TRUE(described.endsWith(QStringLiteral(". ") + tip)) << described.toStdString();
+        else
+            EXPECT_EQ(described, tip);
+    }
+    QToolTip::hideText();
 }
 
 // An announcement is a notification whose text is a label inside it, which Orca puts on the

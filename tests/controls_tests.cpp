@@ -546,8 +546,8 @@ TEST_F(PaintBoxTest, APartialDrawingShowsTheGroundAroundIt) {
     EXPECT_EQ(shown.pixel(2, 2), Panel);
 }
 
-// Presses of each button with where they were, a double click as two presses; the context
-// menu asked for by the right button with its place, and by the Menu key and Shift+F10 with none.
+// Presses of each button with where they were, a double click as one press; the context menu
+// asked for by the right button with its place, and by the Menu key and Shift+F10 with none.
 TEST_F(PaintBoxTest, ReportsPressesAndContextMenuRequests) {
     std::vector<std::vector<int>> presses;
     std::vector<std::pair<int, int>> menus;
@@ -562,10 +562,8 @@ TEST_F(PaintBoxTest, ReportsPressesAndContextMenuRequests) {
     QTest::mouseDClick(window.widget.windowHandle(), Qt::LeftButton, {}, inWindow);
     QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(1, 2));
     QTest::mouseClick(window.widget.windowHandle(), Qt::RightButton, {}, inWindow);
-    EXPECT_EQ(
-        presses,
-        (std::vector<std::vector<int>>{
-            {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbMiddle, 1, 2}, {mbRight, 7, 9}}));
+    EXPECT_EQ(presses, (std::vector<std::vector<int>>{
+                           {mbLeft, 7, 9}, {mbLeft, 7, 9}, {mbMiddle, 1, 2}, {mbRight, 7, 9}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.empty(); }, 5000));
     EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{7, 9}}));
 

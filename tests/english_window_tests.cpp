@@ -53,13 +53,16 @@ std::vector<ShownText> shownTexts(TForm10& form) {
         {"window description", form.accessibleDescription()},
         {"engraving name", form.I5->accessibleName()},
         {"drawing name", form.PB4->accessibleName()},
+        {"drawing tool tip", form.PB4->toolTip()},
     };
     for (int i = 1; i < form.LB7->count(); ++i)
         shown.push_back({"list entry " + std::to_string(i), form.LB7->item(i)->text()});
     const std::pair<const char*, const TSpeedButton*> buttons[] = {
         {"S24", form.S24}, {"S26", form.S26}, {"S8", form.S8}, {"S9", form.S9}, {"S10", form.S10}};
-    for (const auto& [name, button] : buttons)
+    for (const auto& [name, button] : buttons) {
         shown.push_back({std::string(name) + " name", button->accessibleName()});
+        shown.push_back({std::string(name) + " tool tip", button->toolTip()});
+    }
     for (const QAction* action : form.PM1->actions())
         if (!action->isSeparator())
             shown.push_back({"menu item", action->text()});

@@ -35,7 +35,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -236,8 +238,10 @@ TEST_F(FindingTest, ClicksOutsideTheGridDoNothingAndReadNoFile) {
     };
     for (const QPoint& at : outside) {
         SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
-        QTest::mouseClick(form->PB4, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(form->PB4, Qt::LeftButton, {}, at);
+        // Through the window: QTest takes a widget's (0, 0) for its centre.
+        const QPoint inWindow = form->PB4->mapTo(form.get(), at);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, inWindow);
         EXPECT_TRUE(form->shownMarking().empty());
         EXPECT_TRUE(shownPaintBox(*form) == before);
     }
@@ -254,14 +258,29 @@ TEST_F(FindingTest, OtherButtonsMarkNothing) {
     EXPECT_TRUE(shownPaintBox(*form) == before);
 }
 
-// As the platform delivers it, the second press reported as a double click: a mark and its
-// removal.
-TEST_F(FindingTest, DoubleClickIsTwoClicks) {
+// As the platform delivers it, the second press reported as a double click: the double click
+// marks a number as one click does, and unmarks a marked one; the next click counts again.
+TEST_F(FindingTest, DoubleClickIsOneClick) {
     clickNumber(5);
     const QPoint at = form->PB4->mapTo(form.get(), cellCentre(0, 0));
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(form->shownMarking().marked(), std::vector<std::uint8_t>{5});
+    const auto doubleClick = [&] {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    const auto click = [&] { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at); };
+    const std::vector<std::tuple<const char*, std::function<void()>, std::vector<std::uint8_t>>>
+        steps = {
+            {"double click on 16", doubleClick, {5, 16}},
+            {"double click on marked 16", doubleClick, {5}},
+            {"click on 16", click, {5, 16}},
+            {"double click on marked 16", doubleClick, {5}},
+        };
+    for (const auto& [what, act, marked] : steps) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_EQ(form->shownMarking().marked(), marked);
+    }
     expectShows({5}, "5");
+    EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "a double click takes no focus";
 }
 
 // Marks are drawn over each pattern colour, and the fill still shows inside and around them.
@@ -534,6 +553,34 @@ TEST_F(FindingTest, ContextMenuOpensByMouseMenuKeyAndShiftF10) {
     }
 }
 
+// A pattern chosen with the mouse leaves the focus in the list; a right click on the square and
+// a review chosen from its menu give the page keys and Escape, pressed in the window, to the
+// review and not to the list.
+TEST_F(FindingTest, OpeningTheMenuGivesTheSquareTheFocus) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(3)).center());
+    ASSERT_EQ(form->LB7->ItemIndex(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), form->LB7);
+
+    const QPoint inWindow = form->PB4->mapTo(form.get(), cellCentre(2, 1));
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inWindow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+    const QKeySequence showAll = QKeySequence::mnemonic(QString::fromUtf8(texts::finding::ShowAll));
+    QTest::keyClick(form->PM1, showAll[0].key());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->PM1->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->PB4; }, 5000));
+    EXPECT_EQ(form->reviewedGroup(), 0);
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_PageDown);
+    QTest::keyClick(form->windowHandle(), Qt::Key_PageDown);
+    EXPECT_EQ(form->reviewedGroup(), 2);
+    EXPECT_EQ(form->LB7->ItemIndex(), 3) << "the page keys moved the list";
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(form->reviewedGroup(), std::nullopt);
+    EXPECT_EQ(form->LB7->ItemIndex(), 3);
+    EXPECT_TRUE(form->shownMarking().empty()) << "the right click marked nothing";
+}
+
 // Each item has its own access key, and a key pressed in the open menu chooses its item; a
 // screen reader hears the item's text without the & that marks the key.
 TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {
@@ -543,7 +590,8 @@ TEST_F(FindingTest, MenuItemsHaveTheirOwnAccessKeys) {
     ASSERT_NE(menu, nullptr);
     for (const char* caption :
          {texts::finding::ShowFound, texts::finding::ShowAll, texts::finding::NextGroup,
-          texts::finding::PreviousGroup, texts::finding::EndReview, texts::finding::Restart}) {
+          texts::finding::PreviousGroup, texts::finding::EndReview,
+          texts::finding::StartingArrangement, texts::finding::Restart}) {
         const QString heard = QString::fromUtf8(caption).remove(u'&');
         bool found = false;
         for (int i = 0; i < menu->childCount(); ++i)
@@ -748,6 +796,39 @@ TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {
         act();
         EXPECT_EQ(announcement(), said);
     }
+}
+
+// From any of the eight arrangements the menu sets the starting one again: the drawing is the
+// one from before the operations, marks and pattern included, and screen readers hear it as an
+// operation with the arrangement it made.
+TEST_F(FindingAccessibilityTest, TheStartingArrangementComesBackWithTheMarks) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(4)).center());
+    clickNumber(16);
+    clickNumber(7);
+    const Arrangement start = Square;
+    const QImage before = shownPaintBox(*form);
+    const std::vector<std::vector<TSpeedButton*>> operations = {
+        {},          {form->S8},  {form->S8, form->S8}, {form->S8, form->S8, form->S8},
+        {form->S24}, {form->S26}, {form->S9},           {form->S10},
+    };
+    std::set<Arrangement> reached;
+    for (const std::vector<TSpeedButton*>& buttons : operations) {
+        SCOPED_TRACE(std::to_string(buttons.size()) + " operations");
+        for (TSpeedButton* button : buttons)
+            QTest::mouseClick(button, Qt::LeftButton);
+        reached.insert(Square);
+        choose(texts::finding::StartingArrangement);
+        EXPECT_EQ(Square, start);
+        EXPECT_EQ(form->shownMarking().marked(), (std::vector<std::uint8_t>{16, 7}));
+        EXPECT_TRUE(shownPaintBox(*form) == before);
+        const QString said = announcement();
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Zurück zur Ausgangsstellung. Neue Anordnung: "
+                                                   "Reihe 1: 16, 3, 2, 13, ")))
+            << said.toStdString();
+    }
+    EXPECT_EQ(reached.size(), operations.size()) << "not every arrangement was tried";
+    EXPECT_EQ(form->LB7->ItemIndex(), 4);
 }
 
 } // namespace accessible

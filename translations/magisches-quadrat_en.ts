@@ -452,5 +452,17 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <source>das Fenster schließen</source>
         <translation>close the window</translation>
     </message>
+    <message>
+        <source>Zurück zur Ausgangsstellung</source>
+        <translation>Back to the starting arrangement</translation>
+    </message>
+    <message>
+        <source>Ausgangs&amp;stellung</source>
+        <translation>S&amp;tarting arrangement</translation>
+    </message>
+    <message>
+        <source>Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten</source>
+        <translation>Click four numbers that add up to 34. Right-click for more</translation>
+    </message>
 </context>
 </TS>

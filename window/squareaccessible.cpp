@@ -297,6 +297,10 @@ private:
             now.cells[index] = cellText(index / Side, index % Side);
         now.description = QString::fromStdString(
             view::patternDescription(Square, pattern(), texts::UserLanguage));
+        // The table's own description takes the place of the one Qt would take from the tool
+        // tip, so the tool tip follows: what the pattern shows first, then what to do.
+        if (const QString hint = widget()->toolTip(); !hint.isEmpty())
+            now.description += QStringLiteral(". ") + hint;
         return now;
     }
 

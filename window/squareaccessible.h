@@ -17,10 +17,10 @@
 
 // Screen readers read the drawing of the square as a table of four rows and four columns. Each
 // cell's text is its number and, while a pattern is selected, its group; the table's description
-// names the pattern and the sum of each group. The texts are read from the square and the list's
-// selection whenever they are asked for, so they always match the drawing. Each entry of the list
-// describes the groups of its pattern with their numbers and sums, which screen readers speak as
-// the entry gets the focus.
+// names the pattern and the sum of each group, followed by the paint box's tool tip. The texts are
+// read from the square and the list's selection whenever they are asked for, so they always match
+// the drawing. Each entry of the list describes the groups of its pattern with their numbers and
+// sums, which screen readers speak as the entry gets the focus.
 //
 // The main window is a frame that can announce: an announcement is a notification, the frame's
 // last child, with the text as a label inside it. Screen readers such as Orca speak a

@@ -55,6 +55,8 @@ inline constexpr char MirroredMainDiagonal[] =
     QT_TRANSLATE_NOOP("texts", "Spiegelung an der Hauptdiagonale");
 inline constexpr char MirroredAntiDiagonal[] =
     QT_TRANSLATE_NOOP("texts", "Spiegelung an der Nebendiagonale");
+// What screen readers hear when the square's menu has set the starting arrangement again.
+inline constexpr char BackToStart[] = QT_TRANSLATE_NOOP("texts", "Zurück zur Ausgangsstellung");
 
 } // namespace accessible
 
@@ -72,9 +74,9 @@ inline constexpr char MirrorAntiDiagonal[] = "Alt+N";
 
 } // namespace shortcuts
 
-// Finding the groups oneself: the square's context menu, its question and what the window says
-// when the kept progress cannot be used. A %1 stands where a file name goes. The & before a
-// letter of a menu item marks its access key, one of its own in each language.
+// Finding the groups oneself: the square's tool tip, its context menu, its question and what the
+// window says when the kept progress cannot be used. A %1 stands where a file name goes. The &
+// before a letter of a menu item marks its access key, one of its own in each language.
 namespace finding {
 
 inline constexpr char ShowFound[] = QT_TRANSLATE_NOOP("texts", "&Gefundene Gruppen zeigen");
@@ -83,6 +85,10 @@ inline constexpr char Restart[] = QT_TRANSLATE_NOOP("texts", "Neu &beginnen");
 inline constexpr char NextGroup[] = QT_TRANSLATE_NOOP("texts", "&Nächste Gruppe");
 inline constexpr char PreviousGroup[] = QT_TRANSLATE_NOOP("texts", "&Vorige Gruppe");
 inline constexpr char EndReview[] = QT_TRANSLATE_NOOP("texts", "&Durchsicht beenden");
+inline constexpr char StartingArrangement[] = QT_TRANSLATE_NOOP("texts", "Ausgangs&stellung");
+// The square's tool tip, which also tells screen readers what the square is for.
+inline constexpr char SquareHint[] = QT_TRANSLATE_NOOP(
+    "texts", "Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten");
 inline constexpr char RestartQuestion[] =
     QT_TRANSLATE_NOOP("texts", "Alle gefundenen Gruppen vergessen und neu beginnen?");
 inline constexpr char DamagedNotice[] = QT_TRANSLATE_NOOP(

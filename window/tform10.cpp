@@ -125,8 +125,8 @@ TForm10::TForm10() {
     LB7->setItemHeight(14);
     LB7->setIntegralHeight(true);
 
-    // The square takes the keyboard focus by Tab only: a click marks a number and leaves the
-    // focus where it was.
+    // The square takes the keyboard focus by Tab and as its menu opens: a click marks a number
+    // and leaves the focus where it was.
     PB4->setFocusPolicy(Qt::TabFocus);
     // The list has the focus when the window becomes active; Tab goes on to the square.
     setTabOrder(LB7, PB4);
@@ -147,6 +147,9 @@ TForm10::TForm10() {
     PM1->setItemKey(NextGroupItem, QKeySequence(Qt::Key_PageDown), *PM1);
     PM1->setItemKey(PreviousGroupItem, QKeySequence(Qt::Key_PageUp), *PM1);
     PM1->setItemKey(EndReviewItem, QKeySequence(Qt::Key_Escape), *PM1);
+    PM1->addSeparator();
+    PM1->addItem(texts::translated(texts::finding::StartingArrangement),
+                 handler(this, &TForm10::StartingArrangementC));
     PM1->addSeparator();
     PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
     PM1->addSeparator();
@@ -205,6 +208,12 @@ TForm10::TForm10() {
         keys << button->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(": ") +
                     button->accessibleName();
     setAccessibleDescription(keys.join(QStringLiteral(". ")));
+    // Pointed at, each button names its operation and its key; a screen reader reads the same as
+    // the button's description, which Qt takes from the tool tip.
+    for (TSpeedButton* button : {S24, S26, S8, S9, S10})
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(
+            button->accessibleName(), button->shortcut().toString(QKeySequence::NativeText)));
+    PB4->setToolTip(texts::translated(texts::finding::SquareHint));
     I5->setAccessibleName(texts::translated(texts::accessible::Engraving));
     PB4->setAccessibleName(texts::translated(texts::accessible::Drawing));
 }
@@ -353,7 +362,11 @@ void TForm10::PB4ContextPopup(TObject* Sender, int X, int Y) {
         X = (cell.x1 + cell.x2) / 2;
         Y = (cell.y1 + cell.y2) / 2;
     }
-    PM1->Popup(full ? *FullView->box() : *PB4, X, Y);
+    // The menu's commands work on the square, and so do the keys that go on with them: once the
+    // menu closes, the page keys and Escape belong to the drawing, not to the list.
+    TPaintBox& box = full ? *FullView->box() : *PB4;
+    box.setFocus();
+    PM1->Popup(box, X, Y);
 }
 
 void TForm10::PM1Popup(TObject*) {
@@ -388,6 +401,13 @@ void TForm10::PreviousGroupC(TObject*) {
 void TForm10::EndReviewC(TObject*) {
     if (review_)
         endReview();
+}
+
+void TForm10::StartingArrangementC(TObject* Sender) {
+    // The marks belong to their numbers and follow them back to their cells.
+    ResetSquare();
+    PB4P(Sender);
+    announceOperation(*this, texts::accessible::BackToStart);
 }
 
 void TForm10::RestartC(TObject*) {

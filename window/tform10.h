@@ -82,6 +82,7 @@ public:
     void NextGroupC(TObject* Sender);
     void PreviousGroupC(TObject* Sender);
     void EndReviewC(TObject* Sender);
+    void StartingArrangementC(TObject* Sender);
     void RestartC(TObject* Sender);
     void FullScreenC(TObject* Sender);
     void OtherScreenC(TObject* Sender);

@@ -105,6 +105,11 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
         runGuarded([&] { OnMouseDown(this, button, at.x(), at.y()); });
 }
 
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Qt's default would report the second press as a press; taken here, it goes to no parent.
+    event->accept();
+}
+
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
     // Shift+F10 asks for the context menu as the Menu key does. The X platform makes a context
     // menu event of the Menu key before the key arrives, and the key then goes to the open menu;

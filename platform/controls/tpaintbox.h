@@ -33,7 +33,8 @@ public:
     TCanvas& canvas() override;
 
     TNotifyEvent OnPaint;
-    // A press of any mouse button; the second press of a double click is a press of its own.
+    // A press of any mouse button. A double click is one press: its second press is not
+    // reported, so that a quick second click undoes nothing the first did.
     TMouseEvent OnMouseDown;
     TKeyEvent OnKeyDown;
     // The box has taken or lost the keyboard focus.
@@ -47,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
