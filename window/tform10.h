@@ -110,6 +110,8 @@ private:
     void startReview(bool all);
     void stepReview(int step);
     void endReview();
+    // What the review shows of its group, on the screen or to a screen reader.
+    std::string reviewedText(bool spoken) const;
     view::SquareOverlay overlay() const;
     // Draws the square again and tells screen readers what it says now.
     void redrawAndReport();
@@ -126,6 +128,10 @@ private:
     QAction* NextGroupItem = nullptr;
     QAction* PreviousGroupItem = nullptr;
     QAction* EndReviewItem = nullptr;
+    QAction* RestartItem = nullptr;
+    // The item that follows RestartItem in its own place, read before it first moves to the top
+    // for a learner who has found all groups; none where it is the last.
+    std::optional<QAction*> restartFollower_;
 
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;
