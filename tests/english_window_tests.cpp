@@ -294,6 +294,42 @@ TEST_F(EnglishWindowTest, EveryTextFitsThePlaceOfItsGermanOne) {
     EXPECT_LE(englishParts, english_->PB4->width());
 }
 
+// Every text under the square, with the longest count line, stands under the grid in both
+// languages: at its full size in the window as designed, and smaller, but still under the grid,
+// in a window that a small screen makes lower. The paint box is as high as the client area.
+TEST_F(EnglishWindowTest, EveryLineUnderTheSquareFitsTheMarginUnderTheGrid) {
+    const int frame = english_->Height() - english_->PB4->height();
+    const int width = english_->PB4->width();
+    for (const bool inEnglish : {false, true}) {
+        const view::Language language = inEnglish ? texts::UserLanguage : view::Language{};
+        const std::string progress = view::progressText(GroupCount, true, language);
+        for (const int outerHeight : {english_->Height(), 600, 500}) {
+            SCOPED_TRACE(testing::Message()
+                         << (inEnglish ? "English" : "German") << ", Hw " << outerHeight);
+            const int height = outerHeight - frame;
+            const view::GridGeometry grid(width, height, view::cellSizeForOuterHeight(outerHeight));
+            TBitmap bitmap(1.0);
+            view::Canvas& canvas = bitmap.canvas();
+            canvas.setFontName("Verdana");
+            canvas.setFontStyle(0);
+            const auto measure = [&canvas](const std::string& text, int points) {
+                canvas.setFontSize(points);
+                return view::TextExtent{canvas.TextWidth(text), canvas.TextHeight(text)};
+            };
+            int smallest = view::OverlayFontSize;
+            for (const std::string& text : overlayTexts(language)) {
+                const view::OverlayLayout layout = view::overlayLayout(
+                    grid, width, height, {text, progress}, view::OverlayFontSize, measure);
+                EXPECT_FALSE(layout.overGrid) << text;
+                smallest = std::min(smallest, layout.fontSize);
+            }
+            if (outerHeight == english_->Height()) {
+                EXPECT_EQ(smallest, view::OverlayFontSize);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
