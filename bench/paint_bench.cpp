@@ -68,10 +68,21 @@ void Floor(benchmark::State& state) {
     }
 }
 
-// What the learner sees after finding a group: four numbers marked and the verdict under the
-// square.
+// What the learner sees after finding a group: four numbers marked in the colour of a new
+// group, the verdict with the pattern behind it and the count line under the square.
 view::SquareOverlay foundGroup() {
-    return {{16, 3, 2, 13}, std::nullopt, "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86"};
+    view::SquareOverlay overlay{
+        {16, 3, 2, 13},
+        std::nullopt,
+        "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86 · eine der vier Reihen"};
+    overlay.progress = "Gefunden: 12 von 86";
+    overlay.markColor = view::verdictColor(VerdictKind::NewGroup);
+    return overlay;
+}
+
+QColor toQColor(Color color) {
+    return {static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+            static_cast<int>(color >> 16)};
 }
 
 // The same picture as a Qt program would draw it: one painter, the fills, outlines and marks in
@@ -86,7 +97,6 @@ public:
         numbers_.setPixelSize(53);
         numbers_.setBold(true);
         text_.setStyleHint(QFont::SansSerif);
-        text_.setPixelSize(19);
     }
 
     void draw(QImage& screen, const view::SquareOverlay& overlay) const {
@@ -106,8 +116,7 @@ public:
                     if (const CellColorSlot slot = PatternCellSlot(FourColumns, c, r)) {
                         const Color color = PatternColors[*slot];
                         const QRect cell = deviceRect(left, top, cell_);
-                        painter.fillRect(cell,
-                                         QColor(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
+                        painter.fillRect(cell, toQColor(color));
                     }
                     outline(painter, deviceRect(left, top, cell_), 2, Qt::black);
                     const std::uint8_t number = CellValue(c, r);
@@ -116,22 +125,41 @@ public:
                         outline(painter,
                                 deviceRect(left + frames.markInset, top + frames.markInset,
                                            cell_ - 2 * frames.markInset),
-                                frames.markWidth, QColor(0x80, 0, 0));
+                                frames.markWidth, toQColor(overlay.markColor));
                     const QString text = QString::number(number);
                     painter.setTransform(QTransform::fromScale(ratio_, ratio_));
                     painter.drawText(left + cell_ / 2 - metrics.horizontalAdvance(text) / 2,
                                      top + cell_ / 2 - metrics.height() / 2 + metrics.ascent(),
                                      text);
                 }
-            if (!overlay.text.empty()) {
-                const QString text = QString::fromStdString(overlay.text);
-                const QFontMetrics textMetrics(text_, &image);
-                const view::TextPlace place = view::overlayTextPlace(
+            if (!overlay.text.empty() || !overlay.progress.empty()) {
+                // The same lines in the same places as the program's, measured in Qt's metrics.
+                QFont font = text_;
+                int points = 0;
+                std::optional<QFontMetrics> metrics;
+                // Metrics made anew only where the size changes, as any Qt program keeps them.
+                const auto sized = [&](int size) -> const QFontMetrics& {
+                    if (size != points) {
+                        points = size;
+                        font.setPixelSize(qRound(size * 96 / 72.0));
+                        metrics.emplace(font, &image);
+                    }
+                    return *metrics;
+                };
+                const auto measure = [&](const std::string& text, int size) {
+                    const QFontMetrics& at = sized(size);
+                    return view::TextExtent{at.horizontalAdvance(QString::fromStdString(text)),
+                                            at.height()};
+                };
+                const view::OverlayLayout layout = view::overlayLayout(
                     view::GridGeometry(Side, Side, cell_), Side, Side,
-                    textMetrics.horizontalAdvance(text), textMetrics.height());
+                    {overlay.text, overlay.progress}, overlay.fontSize, measure);
+                sized(layout.fontSize);
                 painter.setTransform(QTransform::fromScale(ratio_, ratio_));
-                painter.setFont(text_);
-                painter.drawText(place.x, place.y + textMetrics.ascent(), text);
+                painter.setFont(font);
+                for (const view::OverlayLine& line : layout.lines)
+                    painter.drawText(line.x, line.y + metrics->ascent(),
+                                     QString::fromStdString(line.text));
             }
         }
         copyToScreen(screen, image, ratio_);

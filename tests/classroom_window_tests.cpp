@@ -34,6 +34,9 @@
 
 namespace {
 
+// The count line of a learner who has found nothing yet: each test has a home of its own.
+constexpr char NoneFoundYet[] = "Gefunden: 0 von 86";
+
 // The two virtual screens: a projector's full HD and a small classroom screen beside it.
 const QSize LargeScreen(1920, 1080);
 const QSize SmallScreen(1024, 768);
@@ -124,18 +127,25 @@ protected:
 
     // The full-screen drawing that the screen should show: the square with these marks and
     // focus, and the text under it at the view's size.
+    // The drawings as the learner's work makes them; `progress` is the count line, there once
+    // the kept progress is read.
     QImage expectedView(const std::vector<std::uint8_t>& marked, const std::string& text,
-                        std::optional<view::CellPosition> focus = {}) const {
+                        std::optional<view::CellPosition> focus = {},
+                        const std::string& progress = {}) const {
         BitmapPaintBox expected(box().width(), box().height());
         view::SquareOverlay overlay{marked, focus, text};
+        overlay.progress = progress;
         overlay.fontSize = view().textSize();
         paintSquare(expected, view().drawingHeight(), form->LB7->ItemIndex(), overlay);
         return expected.opaqueImage();
     }
 
-    QImage expectedWindow(const std::vector<std::uint8_t>& marked, const std::string& text) const {
+    QImage expectedWindow(const std::vector<std::uint8_t>& marked, const std::string& text,
+                          const std::string& progress = {}) const {
         BitmapPaintBox expected(form->PB4->width(), form->PB4->height());
-        paintSquare(expected, form->Height(), form->LB7->ItemIndex(), {marked, {}, text});
+        view::SquareOverlay overlay{marked, {}, text};
+        overlay.progress = progress;
+        paintSquare(expected, form->Height(), form->LB7->ItemIndex(), overlay);
         return expected.opaqueImage();
     }
 
@@ -200,7 +210,7 @@ TEST_F(FullScreenTest, TheCellSizeFollowsTheScreensHeight) {
     EXPECT_NE(bigCell(), onFirst);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return grabbed(box()) == expectedView({}, "", view::CellPosition{0, 0});
+            return grabbed(box()) == expectedView({}, "", view::CellPosition{0, 0}, NoneFoundYet);
         },
         5000));
 }
@@ -228,20 +238,23 @@ TEST_F(FullScreenTest, TheSquaresKeysWorkThereAndBothDrawingsKeepInStep) {
     const std::uint8_t first = CellValue(1, 1);
     EXPECT_EQ(form->shownMarking().marked(), std::vector<std::uint8_t>{first});
     const std::string firstText = std::to_string(first);
-    EXPECT_TRUE(grabbed(box()) == expectedView({first}, firstText, view::CellPosition{1, 1}));
-    EXPECT_TRUE(shownPaintBox(*form) == expectedWindow({first}, firstText));
+    EXPECT_TRUE(grabbed(box()) ==
+                expectedView({first}, firstText, view::CellPosition{1, 1}, NoneFoundYet));
+    EXPECT_TRUE(shownPaintBox(*form) == expectedWindow({first}, firstText, NoneFoundYet));
 
     const Arrangement before = Square;
     QTest::keyClick(&box(), Qt::Key_W, Qt::AltModifier);
     EXPECT_NE(Square, before) << "Alt+W on the view";
     QTest::keyClick(&box(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_TRUE(grabbed(box()) == expectedView({first}, firstText, view::CellPosition{1, 1}));
-    EXPECT_TRUE(shownPaintBox(*form) == expectedWindow({first}, firstText));
+    EXPECT_TRUE(grabbed(box()) ==
+                expectedView({first}, firstText, view::CellPosition{1, 1}, NoneFoundYet));
+    EXPECT_TRUE(shownPaintBox(*form) == expectedWindow({first}, firstText, NoneFoundYet));
 
     // A pattern chosen in the window colours both.
     form->LB7->setItemIndex(3);
     form->PB4P(form->LB7);
-    EXPECT_TRUE(grabbed(box()) == expectedView({first}, firstText, view::CellPosition{1, 1}));
+    EXPECT_TRUE(grabbed(box()) ==
+                expectedView({first}, firstText, view::CellPosition{1, 1}, NoneFoundYet));
 
     QAction* showAll = menuItem(*form, texts::finding::ShowAll);
     ASSERT_NE(showAll, nullptr);
@@ -251,7 +264,8 @@ TEST_F(FullScreenTest, TheSquaresKeysWorkThereAndBothDrawingsKeepInStep) {
     EXPECT_EQ(form->reviewedGroup(), 1);
     const std::vector<std::uint8_t> second = form->shownMarking().marked();
     EXPECT_TRUE(shownPaintBox(*form) ==
-                expectedWindow(second, "Gruppe 2 von 86: 1 + 3 + 14 + 16 · noch nicht gefunden"));
+                expectedWindow(second, "Gruppe 2 von 86: 1 + 3 + 14 + 16 · noch nicht gefunden",
+                               NoneFoundYet));
 
     QTest::keyClick(&box(), Qt::Key_Escape);
     EXPECT_EQ(form->reviewedGroup(), std::nullopt);

@@ -88,39 +88,55 @@ std::unique_ptr<TForm10> shownWindow() {
     return form;
 }
 
-// The widest of the texts in the paint box's font for the line under the square.
-int widestOverlayText(const std::vector<std::string>& texts) {
+// The widest part of the texts in the paint box's font for the lines under the square: the
+// drawing breaks a text between its parts where the whole is too wide.
+int widestOverlayPart(const std::vector<std::string>& texts) {
     TBitmap bitmap(1.0);
     view::Canvas& canvas = bitmap.canvas();
     canvas.setFontName("Verdana");
     canvas.setFontSize(view::OverlayFontSize);
     canvas.setFontStyle(0);
     int widest = 0;
-    for (const std::string& text : texts)
-        widest = std::max(widest, canvas.TextWidth(text));
+    for (const std::string& text : texts) {
+        std::size_t start = 0;
+        for (std::size_t end = 0; end != std::string::npos;
+             start = end + view::PartSeparator.size()) {
+            end = text.find(view::PartSeparator, start);
+            widest = std::max(widest, canvas.TextWidth(text.substr(start, end - start)));
+        }
+    }
     return widest;
 }
 
-// Every line the learner can see under the square: each group of the review, found or not, and
-// the longest verdicts, with the largest numbers.
+// Every line the learner can see under the square: each group of the review, found or not, the
+// longest verdicts, with the largest numbers, each group's patterns on the starting
+// arrangement, and the count with each word of praise.
 std::vector<std::string> overlayTexts(const view::Language& language) {
+    ResetSquare();
     std::vector<std::string> texts = {view::foundCountText(0, language),
                                       view::foundCountText(GroupCount, language)};
-    for (int group = 0; group < GroupCount; ++group)
+    FoundGroups all;
+    all.set();
+    for (int group = 0; group < GroupCount; ++group) {
         for (const bool found : {false, true})
             texts.push_back(view::reviewText(group, found, language));
+        texts.push_back(view::foundReviewText(group, all, language));
+        Marking marking = Marking::ofGroup(group);
+        texts.push_back(
+            view::verdictText(marking, *marking.verdict({}), GroupCount, Square, language));
+    }
+    for (const int count : {10, 20, 43, 86})
+        texts.push_back(view::progressText(count, true, language));
     Marking notMagic;
     for (const std::uint8_t number : {16, 15, 14, 13})
         notMagic.toggle(number);
     Marking magic;
     for (const std::uint8_t number : {16, 13, 4, 1})
         magic.toggle(number);
-    texts.push_back(view::verdictText(notMagic, *notMagic.verdict({}), 0, language));
-    FoundGroups found;
-    found.set();
+    texts.push_back(view::verdictText(notMagic, *notMagic.verdict({}), 0, Square, language));
     for (const bool before : {false, true})
-        texts.push_back(view::verdictText(magic, *magic.verdict(before ? found : FoundGroups{}),
-                                          GroupCount, language));
+        texts.push_back(view::verdictText(magic, *magic.verdict(before ? all : FoundGroups{}),
+                                          GroupCount, Square, language));
     return texts;
 }
 
@@ -232,10 +248,13 @@ TEST_F(EnglishWindowTest, TheSquaresAndTheFindingsTextsAreInEnglish) {
         marking.toggle(number);
     const Verdict verdict = *marking.verdict({});
     const std::vector<std::pair<std::string, std::string>> texts = {
-        {view::verdictText(marking, verdict, 1),
-         view::verdictText(marking, verdict, 1, texts::UserLanguage)},
-        {view::toggleSpeech(13, marking, verdict, 1),
-         view::toggleSpeech(13, marking, verdict, 1, texts::UserLanguage)},
+        {view::verdictText(marking, verdict, 1, Square),
+         view::verdictText(marking, verdict, 1, Square, texts::UserLanguage)},
+        {view::toggleSpeech(13, marking, verdict, 10, Square),
+         view::toggleSpeech(13, marking, verdict, 10, Square, texts::UserLanguage)},
+        {view::foundReviewText(36, FoundGroups{}.set()),
+         view::foundReviewText(36, FoundGroups{}.set(), texts::UserLanguage)},
+        {view::progressText(43, true), view::progressText(43, true, texts::UserLanguage)},
         {view::reviewSpeech(36, false), view::reviewSpeech(36, false, texts::UserLanguage)},
         {view::marksClearedSpeech(), view::marksClearedSpeech(texts::UserLanguage)},
         {view::patternDescription(Square, 3),
@@ -253,8 +272,8 @@ TEST_F(EnglishWindowTest, TheSquaresAndTheFindingsTextsAreInEnglish) {
         std::erase_if(englishDigits, [](char c) { return c < '0' || c > '9'; });
         EXPECT_EQ(englishDigits, germanDigits);
     }
-    EXPECT_EQ(view::verdictText(marking, verdict, 1, texts::UserLanguage),
-              "16 + 3 + 2 + 13 = 34 · newly found, 1 of 86");
+    EXPECT_EQ(view::verdictText(marking, verdict, 1, Square, texts::UserLanguage),
+              "16 + 3 + 2 + 13 = 34 · newly found, 1 of 86 · one of the four rows");
 }
 
 // Every label keeps within the width that its German caption takes, the heading stays centred
@@ -278,9 +297,45 @@ TEST_F(EnglishWindowTest, EveryTextFitsThePlaceOfItsGermanOne) {
     EXPECT_LE(widestEntry(*english_), german_->widestEntry);
     EXPECT_LE(widestEntry(*english_), english_->LB7->viewport()->width());
 
-    const int englishLines = widestOverlayText(overlayTexts(texts::UserLanguage));
-    EXPECT_LE(englishLines, widestOverlayText(overlayTexts({})));
-    EXPECT_LE(englishLines, english_->PB4->width());
+    const int englishParts = widestOverlayPart(overlayTexts(texts::UserLanguage));
+    EXPECT_LE(englishParts, widestOverlayPart(overlayTexts({})));
+    EXPECT_LE(englishParts, english_->PB4->width());
+}
+
+// Every text under the square, with the longest count line, stands under the grid in both
+// languages: at its full size in the window as designed, and smaller, but still under the grid,
+// in a window that a small screen makes lower. The paint box is as high as the client area.
+TEST_F(EnglishWindowTest, EveryLineUnderTheSquareFitsTheMarginUnderTheGrid) {
+    const int frame = english_->Height() - english_->PB4->height();
+    const int width = english_->PB4->width();
+    for (const bool inEnglish : {false, true}) {
+        const view::Language language = inEnglish ? texts::UserLanguage : view::Language{};
+        const std::string progress = view::progressText(GroupCount, true, language);
+        for (const int outerHeight : {english_->Height(), 600, 500}) {
+            SCOPED_TRACE(testing::Message()
+                         << (inEnglish ? "English" : "German") << ", Hw " << outerHeight);
+            const int height = outerHeight - frame;
+            const view::GridGeometry grid(width, height, view::cellSizeForOuterHeight(outerHeight));
+            TBitmap bitmap(1.0);
+            view::Canvas& canvas = bitmap.canvas();
+            canvas.setFontName("Verdana");
+            canvas.setFontStyle(0);
+            const auto measure = [&canvas](const std::string& text, int points) {
+                canvas.setFontSize(points);
+                return view::TextExtent{canvas.TextWidth(text), canvas.TextHeight(text)};
+            };
+            int smallest = view::OverlayFontSize;
+            for (const std::string& text : overlayTexts(language)) {
+                const view::OverlayLayout layout = view::overlayLayout(
+                    grid, width, height, {text, progress}, view::OverlayFontSize, measure);
+                EXPECT_FALSE(layout.overGrid) << text;
+                smallest = std::min(smallest, layout.fontSize);
+            }
+            if (outerHeight == english_->Height()) {
+                EXPECT_EQ(smallest, view::OverlayFontSize);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // fresh drawing of the marks and the text that the learner's actions should have brought about,
 // the texts written out here as the learner reads them.
 #include "bitmappaintbox.h"
+#include "gridlines.h"
 #include "groups.h"
 #include "mainwindow.h"
 #include "menukeys.h"
@@ -57,6 +58,10 @@ double contrast(const QColor& a, const QColor& b) {
     const double darker = std::min(luminance(a), luminance(b));
     return (lighter + 0.05) / (darker + 0.05);
 }
+
+const Color NewGroupMarks = view::verdictColor(VerdictKind::NewGroup);
+const Color FoundBeforeMarks = view::verdictColor(VerdictKind::FoundBefore);
+const Color NotMagicMarks = view::verdictColor(VerdictKind::NotMagic);
 
 // A mark must read over each fill and over white, and must not be taken for a fill or the
 // black of the outlines.
@@ -131,19 +136,29 @@ protected:
         QTest::mouseClick(form->PB4, Qt::LeftButton, {}, cellCentre(cell.column, cell.row));
     }
 
+    // What the square should show: the marks in their colour, the text and, once the progress
+    // is read, the count line under it.
+    struct Shown {
+        std::vector<std::uint8_t> marked;
+        std::string text;
+        std::string progress = {};
+        Color markColor = view::MarkColor;
+    };
+
     // The drawing that the screen should show: the square with these marks, focus and text.
-    QImage expected(const std::vector<std::uint8_t>& marked, const std::string& text,
-                    std::optional<view::CellPosition> focus = {}) const {
+    QImage expected(const Shown& shown, std::optional<view::CellPosition> focus = {}) const {
         BitmapPaintBox box(form->PB4->width(), form->PB4->height());
-        paintSquare(box, form->Height(), form->LB7->ItemIndex(), {marked, focus, text});
+        view::SquareOverlay overlay{shown.marked, focus, shown.text};
+        overlay.progress = shown.progress;
+        overlay.markColor = shown.markColor;
+        paintSquare(box, form->Height(), form->LB7->ItemIndex(), overlay);
         return box.opaqueImage();
     }
 
-    void expectShows(const std::vector<std::uint8_t>& marked, const std::string& text,
-                     std::optional<view::CellPosition> focus = {}) const {
-        EXPECT_TRUE(shownPaintBox(*form) == expected(marked, text, focus))
-            << "the screen is not the square with marks {" << numbers(marked) << "} and \"" << text
-            << "\"";
+    void expectShows(const Shown& shown, std::optional<view::CellPosition> focus = {}) const {
+        EXPECT_TRUE(shownPaintBox(*form) == expected(shown, focus))
+            << "the screen is not the square with marks {" << numbers(shown.marked) << "}, \""
+            << shown.text << "\" and \"" << shown.progress << "\"";
     }
 
     static std::string numbers(const std::vector<std::uint8_t>& marked) {
@@ -187,36 +202,45 @@ protected:
 // The marks and the text under the square as the learner clicks: the running sum, each kind of
 // verdict, and the next click after a verdict starting a new group.
 TEST_F(FindingTest, ClicksMarkNumbersAndTheTextGivesTheSumAndTheVerdict) {
-    struct Step {
-        int number;
-        std::vector<std::uint8_t> marked;
-        std::string text;
+    const std::string none = "Gefunden: 0 von 86";
+    const std::string one = "Gefunden: 1 von 86";
+    const std::string two = "Gefunden: 2 von 86";
+    const Shown steps[] = {
+        {{16}, "16", none},
+        {{16, 3}, "16 + 3 = 19", none},
+        {{16, 3, 2}, "16 + 3 + 2 = 21", none},
+        {{16, 2}, "16 + 2 = 18", none},
+        {{16, 2, 3}, "16 + 2 + 3 = 21", none},
+        {{16, 2, 3, 13},
+         "16 + 2 + 3 + 13 = 34 · neu gefunden, 1 von 86 · eine der vier Reihen",
+         one,
+         NewGroupMarks},
+        {{12}, "12", one},
+        {{12, 16}, "12 + 16 = 28", one},
+        {{12, 16, 3}, "12 + 16 + 3 = 31", one},
+        {{12, 16, 3, 2}, "12 + 16 + 3 + 2 = 33, nicht 34", one, NotMagicMarks},
+        {{13}, "13", one},
+        {{13, 2}, "13 + 2 = 15", one},
+        {{13, 2, 3}, "13 + 2 + 3 = 18", one},
+        {{13, 2, 3, 16},
+         "13 + 2 + 3 + 16 = 34 · schon gefunden, 1 von 86 · eine der vier Reihen",
+         one,
+         FoundBeforeMarks},
+        {{1}, "1", one},
+        {{1, 4}, "1 + 4 = 5", one},
+        {{1, 4, 13}, "1 + 4 + 13 = 18", one},
+        {{1, 4, 13, 16},
+         "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86 · eines der zwei Quadrate",
+         two,
+         NewGroupMarks},
     };
-    const std::vector<Step> steps = {
-        {16, {16}, "16"},
-        {3, {16, 3}, "16 + 3 = 19"},
-        {2, {16, 3, 2}, "16 + 3 + 2 = 21"},
-        {3, {16, 2}, "16 + 2 = 18"},
-        {3, {16, 2, 3}, "16 + 2 + 3 = 21"},
-        {13, {16, 2, 3, 13}, "16 + 2 + 3 + 13 = 34 · neu gefunden, 1 von 86"},
-        {12, {12}, "12"},
-        {16, {12, 16}, "12 + 16 = 28"},
-        {3, {12, 16, 3}, "12 + 16 + 3 = 31"},
-        {2, {12, 16, 3, 2}, "12 + 16 + 3 + 2 = 33, nicht 34"},
-        {13, {13}, "13"},
-        {2, {13, 2}, "13 + 2 = 15"},
-        {3, {13, 2, 3}, "13 + 2 + 3 = 18"},
-        {16, {13, 2, 3, 16}, "13 + 2 + 3 + 16 = 34 · schon gefunden, 1 von 86"},
-        {1, {1}, "1"},
-        {4, {1, 4}, "1 + 4 = 5"},
-        {13, {1, 4, 13}, "1 + 4 + 13 = 18"},
-        {16, {1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86"},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE("click on " + std::to_string(step.number));
-        clickNumber(step.number);
-        EXPECT_EQ(form->shownMarking().marked(), step.marked);
-        expectShows(step.marked, step.text);
+    const int clicks[] = {16, 3, 2, 3, 3, 13, 12, 16, 3, 2, 13, 2, 3, 16, 1, 4, 13, 16};
+    ASSERT_EQ(std::size(clicks), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("click on " + std::to_string(clicks[i]));
+        clickNumber(clicks[i]);
+        EXPECT_EQ(form->shownMarking().marked(), steps[i].marked);
+        expectShows(steps[i]);
     }
 }
 
@@ -225,9 +249,12 @@ TEST_F(FindingTest, ClicksOutsideTheGridDoNothingAndReadNoFile) {
     const int first = gridOrigin();
     const int last = gridOrigin() + 4 * cellSize();
     const int middle = cellCentre(1, 1).x();
-    // The box's corners and the pixels just outside each side of the grid.
+    // The box's corners and the pixels just outside each side of the grid. QTest takes the
+    // point (0, 0) for the widget's centre, so the top left corner is left out. Once the file is
+    // read, the count line would show.
     const std::vector<QPoint> outside = {
-        {0, 0},
+        {694, 0},
+        {0, 694},
         {694, 694},
         {first - 1, middle},
         {last + 1, middle},
@@ -279,7 +306,7 @@ TEST_F(FindingTest, DoubleClickIsOneClick) {
         act();
         EXPECT_EQ(form->shownMarking().marked(), marked);
     }
-    expectShows({5}, "5");
+    expectShows({{5}, "5", "Gefunden: 0 von 86"});
     EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "a double click takes no focus";
 }
 
@@ -292,7 +319,7 @@ TEST_F(FindingTest, MarksAreDrawnOverEveryFillWhichStaysVisible) {
     for (int number : {16, 3, 2})
         clickNumber(number);
     const QImage screen = shownPaintBox(*form);
-    expectShows({16, 3, 2}, "16 + 3 + 2 = 21");
+    expectShows({{16, 3, 2}, "16 + 3 + 2 = 21", "Gefunden: 0 von 86"});
     for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE("column " + std::to_string(column));
         const QColor fill = toQColor(PatternColors[*PatternCellSlot(1, column, 0)]);
@@ -323,7 +350,7 @@ TEST_F(FindingTest, MarksFollowTheirNumbersThroughTheOperations) {
                     << "cell " << c << "," << r << " holding " << int(CellValue(c, r));
             }
         }
-        expectShows({16, 7}, "16 + 7 = 23");
+        expectShows({{16, 7}, "16 + 7 = 23", "Gefunden: 0 von 86"});
     }
 }
 
@@ -333,7 +360,7 @@ TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
     ASSERT_EQ(QApplication::focusWidget(), form->PB4) << "Tab goes from the list to the square";
     EXPECT_EQ(form->keyboardCell(), (view::CellPosition{0, 0}));
     EXPECT_FALSE(shownPaintBox(*form) == plain) << "the focus cell is not to be seen";
-    expectShows({}, "", view::CellPosition{0, 0});
+    expectShows({{}, ""}, view::CellPosition{0, 0});
 
     struct Step {
         Qt::Key key;
@@ -351,6 +378,7 @@ TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
         {Qt::Key_Down, {3, 3}, {11}, ""},    {Qt::Key_Space, {3, 3}, {11, 1}, "11 + 1 = 12"},
         {Qt::Key_Escape, {3, 3}, {}, ""},
     };
+    bool markedOnce = false;
     for (const Step& step : steps) {
         // QTest's names are the caller's to free.
         const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
@@ -361,7 +389,9 @@ TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
         const std::string text = form->shownMarking().empty() ? ""
                                  : step.marked.size() == 1    ? std::to_string(step.marked[0])
                                                               : step.text;
-        expectShows(step.marked, text, step.focus);
+        // The count line from the first mark on.
+        markedOnce = markedOnce || step.key == Qt::Key_Space;
+        expectShows({step.marked, text, markedOnce ? "Gefunden: 0 von 86" : ""}, step.focus);
     }
 
     // The shortcuts of the operations work from the square as well; the focus cell stays, the
@@ -371,12 +401,12 @@ TEST_F(FindingTest, KeyboardMovesAFocusCellAndMarksWithSpaceAndEnter) {
     QTest::keyClick(form->PB4, Qt::Key_W, Qt::AltModifier);
     EXPECT_NE(Square, before) << "Alt+W from the square";
     EXPECT_EQ(QApplication::focusWidget(), form->PB4);
-    expectShows({1}, "1", view::CellPosition{3, 3});
+    expectShows({{1}, "1", "Gefunden: 0 von 86"}, view::CellPosition{3, 3});
 
     QTest::keyClick(form->PB4, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), form->LB7) << "Shift+Tab goes back to the list";
     EXPECT_EQ(form->keyboardCell(), std::nullopt);
-    expectShows({1}, "1");
+    expectShows({{1}, "1", "Gefunden: 0 von 86"});
     // The list's keys are the list's again.
     const int entry = form->LB7->ItemIndex();
     QTest::keyClick(form->LB7, Qt::Key_Down);
@@ -395,7 +425,10 @@ TEST_F(FindingTest, ProgressIsReadLateAndWrittenOnlyForAFoundGroup) {
         clickNumber(number);
     EXPECT_EQ(QFileInfo(progressPath).lastModified(), written);
     clickNumber(13);
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 2 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 2 von 86 · eine der vier Reihen",
+                 "Gefunden: 2 von 86",
+                 NewGroupMarks});
 
     // Another window, as at the next start, knows both.
     form.reset();
@@ -403,7 +436,10 @@ TEST_F(FindingTest, ProgressIsReadLateAndWrittenOnlyForAFoundGroup) {
     ASSERT_NE(form, nullptr);
     for (int number : {2, 3, 13, 16})
         clickNumber(number);
-    expectShows({2, 3, 13, 16}, "2 + 3 + 13 + 16 = 34 · schon gefunden, 2 von 86");
+    expectShows({{2, 3, 13, 16},
+                 "2 + 3 + 13 + 16 = 34 · schon gefunden, 2 von 86 · eine der vier Reihen",
+                 "Gefunden: 2 von 86",
+                 FoundBeforeMarks});
 }
 
 // Two windows at once: a group found in one counts in the other's next verdict.
@@ -417,7 +453,10 @@ TEST_F(FindingTest, TwoWindowsLoseNoGroupEitherFound) {
 
     for (int number : {4, 13, 16})
         clickNumber(number);
-    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 1 von 86");
+    expectShows({{1, 4, 13, 16},
+                 "1 + 4 + 13 + 16 = 34 · neu gefunden, 1 von 86 · eines der zwei Quadrate",
+                 "Gefunden: 1 von 86",
+                 NewGroupMarks});
     for (int number : {3, 2, 13}) {
         const view::CellPosition cell = cellOf(number);
         QTest::mouseClick(other->PB4, Qt::LeftButton, {}, cellCentre(cell.column, cell.row));
@@ -471,7 +510,10 @@ TEST_F(FindingTest, DamagedProgressIsSetAsideAndToldOnce) {
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("beschädigt")))
         << notices.texts[0].toStdString();
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86 · eine der vier Reihen",
+                 "Gefunden: 1 von 86",
+                 NewGroupMarks});
 
     // The damaged file is kept under the name the notice gives; the new one holds the group.
     const QStringList kept = QDir(QFileInfo(progressPath).absolutePath()).entryList(QDir::Files);
@@ -489,7 +531,10 @@ TEST_F(FindingTest, ProgressInTheOldPlaceIsMovedAndCounts) {
 
     for (int number : {16, 3, 2, 13})
         clickNumber(number);
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · schon gefunden, 1 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · schon gefunden, 1 von 86 · eine der vier Reihen",
+                 "Gefunden: 1 von 86",
+                 FoundBeforeMarks});
     EXPECT_FALSE(QFile::exists(oldProgressPath));
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u);
 }
@@ -511,7 +556,10 @@ TEST_F(FindingTest, ANewerVersionsProgressIsToldOnceAndKept) {
     QCoreApplication::processEvents();
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_EQ(notices.texts[0], QString::fromUtf8(texts::finding::NewerNotice));
-    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86");
+    expectShows({{1, 4, 13, 16},
+                 "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86 · eines der zwei Quadrate",
+                 "Gefunden: 2 von 86",
+                 NewGroupMarks});
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), newer);
 }
@@ -524,10 +572,16 @@ TEST_F(FindingTest, AGroupFoundWhileTheLockIsHeldIsWrittenLater) {
     ASSERT_TRUE(other.lock());
     for (int number : {16, 3, 2, 13})
         clickNumber(number);
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86 · eine der vier Reihen",
+                 "Gefunden: 1 von 86",
+                 NewGroupMarks});
     for (int number : {1, 4, 13, 16})
         clickNumber(number);
-    expectShows({1, 4, 13, 16}, "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86");
+    expectShows({{1, 4, 13, 16},
+                 "1 + 4 + 13 + 16 = 34 · neu gefunden, 2 von 86 · eines der zwei Quadrate",
+                 "Gefunden: 2 von 86",
+                 NewGroupMarks});
     EXPECT_FALSE(QFile::exists(progressPath));
 
     other.unlock();
@@ -612,33 +666,42 @@ TEST_F(FindingTest, RevealingAllGroupsStepsThroughThemInTheirOrder) {
     clickNumber(8);
     choose(texts::finding::ShowAll);
     EXPECT_EQ(form->reviewedGroup(), 0);
-    expectShows({1, 2, 15, 16}, "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden");
+    expectShows({{1, 2, 15, 16},
+                 "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden",
+                 "Gefunden: 1 von 86"});
 
     QTest::keyClick(form->PB4, Qt::Key_PageDown);
-    expectShows({1, 3, 14, 16}, "Gruppe 2 von 86: 1 + 3 + 14 + 16 · noch nicht gefunden");
+    expectShows({{1, 3, 14, 16},
+                 "Gruppe 2 von 86: 1 + 3 + 14 + 16 · noch nicht gefunden",
+                 "Gefunden: 1 von 86"});
     QTest::keyClick(form->PB4, Qt::Key_PageUp);
     QTest::keyClick(form->PB4, Qt::Key_PageUp);
-    expectShows({7, 8, 9, 10}, "Gruppe 86 von 86: 7 + 8 + 9 + 10 · noch nicht gefunden");
+    expectShows({{7, 8, 9, 10},
+                 "Gruppe 86 von 86: 7 + 8 + 9 + 10 · noch nicht gefunden",
+                 "Gefunden: 1 von 86"});
     // Through the menu as well, and on whatever arrangement stands now.
     QTest::mouseClick(form->S8, Qt::LeftButton);
     choose(texts::finding::NextGroup);
-    expectShows({1, 2, 15, 16}, "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden");
+    expectShows({{1, 2, 15, 16},
+                 "Gruppe 1 von 86: 1 + 2 + 15 + 16 · noch nicht gefunden",
+                 "Gefunden: 1 von 86"});
 
     const int found = *groupIndex({2, 3, 13, 16});
     for (int step = 0; step < found; ++step)
         QTest::keyClick(form->PB4, Qt::Key_PageDown);
     EXPECT_EQ(form->reviewedGroup(), found);
-    expectShows({2, 3, 13, 16},
-                "Gruppe " + std::to_string(found + 1) + " von 86: 2 + 3 + 13 + 16 · gefunden");
+    expectShows({{2, 3, 13, 16},
+                 "Gruppe " + std::to_string(found + 1) + " von 86: 2 + 3 + 13 + 16 · gefunden",
+                 "Gefunden: 1 von 86"});
 
     QTest::keyClick(form->PB4, Qt::Key_Escape);
     EXPECT_EQ(form->reviewedGroup(), std::nullopt);
-    expectShows({8}, "8");
+    expectShows({{8}, "8", "Gefunden: 1 von 86"});
 }
 
 TEST_F(FindingTest, ShowingTheFoundGroupsStepsThroughThemOnly) {
     choose(texts::finding::ShowFound);
-    expectShows({}, "Noch keine Gruppe gefunden");
+    expectShows({{}, "Noch keine Gruppe gefunden", "Gefunden: 0 von 86"});
     choose(texts::finding::EndReview);
 
     for (int number : {1, 4, 13, 16, 16, 3, 2, 13})
@@ -652,12 +715,12 @@ TEST_F(FindingTest, ShowingTheFoundGroupsStepsThroughThemOnly) {
         QTest::keyClick(form->PB4, Qt::Key_PageDown);
         EXPECT_EQ(form->reviewedGroup(), expected);
     }
-    expectShows({2, 3, 13, 16},
-                "Gruppe " + std::to_string(second + 1) + " von 86: 2 + 3 + 13 + 16 · gefunden");
+    expectShows(
+        {{2, 3, 13, 16}, "Gefundene Gruppe 2 von 2: 2 + 3 + 13 + 16", "Gefunden: 2 von 86"});
     // A mark ends the review and starts the learner's own again.
     clickNumber(5);
     EXPECT_EQ(form->reviewedGroup(), std::nullopt);
-    expectShows({5}, "5");
+    expectShows({{5}, "5", "Gefunden: 2 von 86"});
 }
 
 TEST_F(FindingTest, StepItemsAreOfferedOnlyWhileReviewing) {
@@ -689,7 +752,10 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Nein")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 1u) << "No keeps the progress";
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86 · eine der vier Reihen",
+                 "Gefunden: 1 von 86",
+                 NewGroupMarks});
     {
         BoxAnswerer questions(QuestionBoxName, QMessageBox::Yes);
         choose(texts::finding::Restart);
@@ -697,10 +763,161 @@ TEST_F(FindingTest, StartingAgainAsksFirst) {
         EXPECT_EQ(questions.buttons, QStringList{QStringLiteral("&Ja")});
     }
     EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 0u);
-    expectShows({}, "");
+    expectShows({{}, "", "Gefunden: 0 von 86"});
     for (int number : {16, 3, 2, 13})
         clickNumber(number);
-    expectShows({16, 3, 2, 13}, "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86");
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 1 von 86 · eine der vier Reihen",
+                 "Gefunden: 1 von 86",
+                 NewGroupMarks});
+}
+
+// The count stays in sight from the first mark on: a restart with progress kept shows nothing
+// new until then, and the count of the file as soon as a mark reads it.
+TEST_F(FindingTest, TheCountLineShowsTheKeptProgressFromTheFirstMark) {
+    FoundGroups kept;
+    for (const int group : {0, 7, 40})
+        kept.set(static_cast<std::size_t>(group));
+    ProgressFile(progressPath).add(kept);
+    form.reset();
+    form = showMainWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(shownPaintBox(*form) == freshDrawing(*form, 0)) << "the window starts as ever";
+
+    clickNumber(5);
+    expectShows({{5}, "5", "Gefunden: 3 von 86"});
+    clickNumber(5);
+    expectShows({{}, "", "Gefunden: 3 von 86"});
+    // The menu reads it as well.
+    form.reset();
+    form = showMainWindow();
+    ASSERT_NE(form, nullptr);
+    form->PM1->Popup(*form->PB4, 10, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+    form->PM1->hide();
+    expectShows({{}, "", "Gefunden: 3 von 86"});
+}
+
+// Each verdict's marks in their own colour, read from the screen over each column's fill: at
+// least 3:1 against the fill around them, and each unlike the others and the marks in progress.
+TEST_F(FindingTest, EachVerdictColoursItsMarks) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(1)).center());
+    ASSERT_EQ(form->LB7->ItemIndex(), 1) << "four columns, one colour each";
+    struct Case {
+        const char* verdict;
+        std::vector<int> clicks;
+    };
+    // The top row, one number in each column: a sum that misses, a new group, the group again.
+    const std::vector<Case> cases = {
+        {"nicht 34", {16, 3, 2, 12}},
+        {"neu gefunden", {16, 3, 2, 13}},
+        {"schon gefunden", {16, 3, 2, 13}},
+    };
+    std::vector<QColor> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        for (const int number : c.clicks)
+            clickNumber(number);
+        const QImage screen = shownPaintBox(*form);
+        const QColor mark = markPixel(screen, cellOf(16).column, 0);
+        for (int column = 0; column < 4; ++column) {
+            const view::CellPosition cell = cellOf(c.clicks[static_cast<std::size_t>(column)]);
+            EXPECT_EQ(markPixel(screen, cell.column, cell.row), mark);
+            const QColor fill = screen.pixelColor(gridOrigin() + cell.column * cellSize() + 30,
+                                                  gridOrigin() + cell.row * cellSize() + 3);
+            EXPECT_EQ(fill, toQColor(PatternColors[*PatternCellSlot(1, cell.column, cell.row)]));
+            EXPECT_GE(contrast(mark, fill), 3.0);
+        }
+        EXPECT_GE(contrast(mark, Qt::white), 3.0);
+        EXPECT_NE(mark, toQColor(view::MarkColor));
+        for (const QColor& other : seen)
+            EXPECT_NE(mark, other);
+        seen.push_back(mark);
+    }
+    // The first mark of the next group is in progress again.
+    clickNumber(5);
+    EXPECT_EQ(markPixel(shownPaintBox(*form), cellOf(5).column, cellOf(5).row),
+              toQColor(view::MarkColor));
+}
+
+// A word of praise at 10 found, on the screen and to a screen reader's announcement, gone with
+// the next click; at 86 the menu offers starting again first, and after it, back in its place.
+TEST_F(FindingTest, MilestonesPraiseAndAllFoundPutsStartingAgainFirst) {
+    const int topRow = *groupIndex({2, 3, 13, 16});
+    FoundGroups nine;
+    for (int group = 0; nine.count() < 9; ++group)
+        if (group != topRow)
+            nine.set(static_cast<std::size_t>(group));
+    ProgressFile(progressPath).add(nine);
+    for (const int number : {16, 3, 2, 13})
+        clickNumber(number);
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 10 von 86 · eine der vier Reihen",
+                 "Gefunden: 10 von 86 · Schon zehn Gruppen – weiter so!",
+                 NewGroupMarks});
+    clickNumber(5);
+    expectShows({{5}, "5", "Gefunden: 10 von 86"});
+
+    QStringList before;
+    for (const QAction* action : form->PM1->actions())
+        before << action->text();
+    FoundGroups allButTopRow;
+    allButTopRow.set();
+    allButTopRow.reset(static_cast<std::size_t>(topRow));
+    // The next start, with all but one found.
+    form.reset();
+    ProgressFile(progressPath).clear();
+    ProgressFile(progressPath).add(allButTopRow);
+    form = showMainWindow();
+    ASSERT_NE(form, nullptr);
+    for (const int number : {16, 3, 2, 13})
+        clickNumber(number);
+    expectShows({{16, 3, 2, 13},
+                 "16 + 3 + 2 + 13 = 34 · neu gefunden, 86 von 86 · eine der vier Reihen",
+                 "Gefunden: 86 von 86 · Geschafft! Alle 86 Gruppen gefunden.",
+                 NewGroupMarks});
+    form->PM1->Popup(*form->PB4, 10, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+    QAction* first = form->PM1->actions().front();
+    EXPECT_EQ(first->text(), QString::fromUtf8(texts::finding::Restart));
+    {
+        // Chosen where it stands, at the top of the open menu.
+        BoxAnswerer questions(QuestionBoxName, QMessageBox::Yes);
+        QTest::mouseClick(form->PM1, Qt::LeftButton, {}, form->PM1->actionGeometry(first).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !questions.texts.isEmpty(); }, 5000));
+    }
+    EXPECT_EQ(ProgressFile(progressPath).load().found.count(), 0u);
+    expectShows({{}, "", "Gefunden: 0 von 86"});
+    form->PM1->Popup(*form->PB4, 10, 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->PM1->isVisible(); }, 5000));
+    QStringList order;
+    for (const QAction* action : form->PM1->actions())
+        order << action->text();
+    EXPECT_EQ(order, before) << "starting again is back in its place";
+    form->PM1->hide();
+}
+
+// The focus frame is a dark line with a light one right inside it, at least 3 pixels together,
+// on each column's fill.
+TEST_F(FindingTest, TheFocusFrameIsADarkAndALightLineOnEveryFill) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(1)).center());
+    QTest::keyClick(form->LB7, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->PB4);
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const QImage screen = shownPaintBox(*form);
+        const int x = gridOrigin() + column * cellSize() + cellSize() / 2;
+        const int top = gridOrigin();
+        const gridlines::FocusLines lines = gridlines::focusLines(
+            screen, x, top, top + cellSize() / 4, toQColor(view::FocusColor).rgb(),
+            toQColor(view::FocusLightColor).rgb());
+        EXPECT_GE(lines.dark, 1);
+        EXPECT_GE(lines.light, 1);
+        EXPECT_GE(lines.dark + lines.light, 3);
+        QTest::keyClick(form->PB4, Qt::Key_Right);
+    }
 }
 
 } // namespace
@@ -784,13 +1001,16 @@ TEST_F(FindingAccessibilityTest, MarksVerdictsAndRevealedGroupsAreAnnounced) {
         {click(16), QStringLiteral("16 markiert. Summe 16")},
         {click(3), QStringLiteral("3 markiert. 16 + 3 = 19")},
         {click(2), QStringLiteral("2 markiert. 16 + 3 + 2 = 21")},
-        {click(13), QStringLiteral("13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86")},
+        {click(13), QStringLiteral("13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86, "
+                                   "eine der vier Reihen")},
         {click(13), QStringLiteral("13 markiert. Summe 13")},
         {key(Qt::Key_Escape), QStringLiteral("Alle Markierungen aufgehoben")},
         {[this] { choose(texts::finding::ShowAll); },
          QStringLiteral("Gruppe 1 von 86: 1 + 2 + 15 + 16. Noch nicht gefunden")},
         {key(Qt::Key_PageDown),
          QStringLiteral("Gruppe 2 von 86: 1 + 3 + 14 + 16. Noch nicht gefunden")},
+        {[this] { choose(texts::finding::ShowFound); },
+         QStringLiteral("Gefundene Gruppe 1 von 1: 2 + 3 + 13 + 16")},
     };
     for (const auto& [act, said] : steps) {
         act();

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "findtexts.h"
+#include "grouppatterns.h"
 #include "groups.h"
 #include "language.h"
+#include "patterns.h"
 #include "square.h"
 #include "squaredescription.h"
+#include "symmetry.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,7 @@ TEST(FindTexts, RunningSumInTheOrderMarked) {
 }
 
 TEST(FindTexts, VerdictOnScreenAndSpoken) {
+    ResetSquare();
     const int topRow = *groupIndex({16, 3, 2, 13});
     struct Case {
         Clicks clicks;
@@ -67,13 +72,36 @@ TEST(FindTexts, VerdictOnScreenAndSpoken) {
         {{16, 3, 2, 13},
          FoundGroups{},
          12,
-         "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86",
-         "16 + 3 + 2 + 13 = 34. Neu gefunden, 12 von 86"},
+         "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86 · eine der vier Reihen",
+         "16 + 3 + 2 + 13 = 34. Neu gefunden, 12 von 86, eine der vier Reihen"},
         {{13, 2, 3, 16},
          foundOf({topRow}),
          1,
-         "13 + 2 + 3 + 16 = 34 · schon gefunden, 1 von 86",
-         "13 + 2 + 3 + 16 = 34. Schon gefunden, 1 von 86"},
+         "13 + 2 + 3 + 16 = 34 · schon gefunden, 1 von 86 · eine der vier Reihen",
+         "13 + 2 + 3 + 16 = 34. Schon gefunden, 1 von 86, eine der vier Reihen"},
+        {{16, 10, 7, 1},
+         FoundGroups{},
+         12,
+         "16 + 10 + 7 + 1 = 34 · neu gefunden, 12 von 86 · eine der zwei Diagonalen",
+         "16 + 10 + 7 + 1 = 34. Neu gefunden, 12 von 86, eine der zwei Diagonalen"},
+        // The top left quarter of the square.
+        {{16, 3, 5, 10},
+         FoundGroups{},
+         3,
+         "16 + 3 + 5 + 10 = 34 · neu gefunden, 3 von 86 · eines der vier Quadrate",
+         "16 + 3 + 5 + 10 = 34. Neu gefunden, 3 von 86, eines der vier Quadrate"},
+        {{1, 2, 15, 16},
+         FoundGroups{},
+         2,
+         "1 + 2 + 15 + 16 = 34 · neu gefunden, 2 von 86 · eines der zwei links gedrehten "
+         "Parallelogramme",
+         "1 + 2 + 15 + 16 = 34. Neu gefunden, 2 von 86, eines der zwei links gedrehten "
+         "Parallelogramme"},
+        {{13, 5, 15, 1},
+         FoundGroups{},
+         2,
+         "13 + 5 + 15 + 1 = 34 · neu gefunden, 2 von 86 · kein Muster der Liste",
+         "13 + 5 + 15 + 1 = 34. Neu gefunden, 2 von 86, kein Muster der Liste"},
         {{16, 3, 2, 12},
          FoundGroups{},
          0,
@@ -89,9 +117,82 @@ TEST(FindTexts, VerdictOnScreenAndSpoken) {
         const Marking marking = marked(c.clicks);
         const std::optional<Verdict> verdict = marking.verdict(c.foundBefore);
         ASSERT_TRUE(verdict);
-        EXPECT_EQ(view::verdictText(marking, *verdict, c.foundCount), c.text);
-        EXPECT_EQ(view::verdictSpeech(marking, *verdict, c.foundCount), c.speech);
+        EXPECT_EQ(view::verdictText(marking, *verdict, c.foundCount, Square), c.text);
+        EXPECT_EQ(view::verdictSpeech(marking, *verdict, c.foundCount, Square), c.speech);
     }
+}
+
+// The eight arrangements the operations reach from the start: the four turns, each also
+// mirrored.
+std::vector<Arrangement> reachableArrangements() {
+    ResetSquare();
+    std::vector<Arrangement> arrangements;
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        for (int turn = 0; turn < 4; ++turn) {
+            arrangements.push_back(Square);
+            RotateQuarterTurn();
+        }
+        FlipTopBottom();
+    }
+    return arrangements;
+}
+
+// Every group on every arrangement names the patterns whose groups of cells hold its numbers
+// there, each in the learner's words for one of that pattern's groups, or says it is none.
+TEST(FindTexts, PatternsBehindEveryGroupOnEveryArrangement) {
+    const std::vector<std::string> phrases = {
+        "",
+        "eine der vier Spalten",
+        "eine der vier Reihen",
+        "eine der zwei Diagonalen",
+        "eines der zwei Quadrate",
+        "eines der zwei Rechtecke",
+        "eines der zwei schrägen Rechtecke",
+        "einer der zwei Rhomben",
+        "eines der zwei rechtsverschobenen Quadrate",
+        "eines der zwei linksverschobenen Quadrate",
+        "eines der vier Quadrate",
+        "eines der zwei Parallelogramme",
+        "eines der zwei gedrehten Parallelogramme",
+        "eines der zwei gedrehten Quadrate",
+        "eines der zwei links gedrehten Parallelogramme",
+        "eines der zwei rechts gedrehten Parallelogramme",
+        "eine der zwei verschobenen Zeilen",
+        "eine der zwei verschobenen Spalten",
+    };
+    ASSERT_EQ(phrases.size(), static_cast<std::size_t>(PatternCount));
+    std::set<std::string> named;
+    int groupsOfNoPattern = 0;
+    for (const Arrangement& arrangement : reachableArrangements()) {
+        for (int group = 0; group < GroupCount; ++group) {
+            // The pattern and slot whose cells hold the group's numbers, looked up cell by cell.
+            std::string expected;
+            const NumberGroup& numbers = SumGroups().at(static_cast<std::size_t>(group));
+            for (SumPattern pattern = 1; pattern < PatternCount; ++pattern) {
+                for (int slot = 0; slot < 4; ++slot) {
+                    int held = 0;
+                    for (int column = 0; column < 4; ++column)
+                        for (int row = 0; row < 4; ++row)
+                            if (PatternCellSlot(pattern, column, row) == slot &&
+                                std::find(numbers.begin(), numbers.end(),
+                                          arrangement[cellIndex(column, row)]) != numbers.end())
+                                ++held;
+                    if (held == 4)
+                        expected += (expected.empty() ? "" : " und ") +
+                                    phrases[static_cast<std::size_t>(pattern)];
+                }
+            }
+            if (expected.empty()) {
+                expected = "kein Muster der Liste";
+                ++groupsOfNoPattern;
+            }
+            named.insert(expected);
+            EXPECT_EQ(view::patternsText(group, arrangement), expected) << "group " << group;
+        }
+    }
+    // Each phrase is reached, and so is a group outside the list's patterns.
+    EXPECT_EQ(named.size(), phrases.size());
+    EXPECT_GT(groupsOfNoPattern, 0);
 }
 
 TEST(FindTexts, ReviewOfOneGroup) {
@@ -115,13 +216,62 @@ TEST(FindTexts, ReviewOfOneGroup) {
     }
 }
 
+// Reviewing the found groups counts them: the place of the group among the found ones.
+TEST(FindTexts, ReviewOfTheFoundGroupsCountsTheFoundOnes) {
+    const FoundGroups found = foundOf({FirstGroup, ThirdGroup, 40, LastGroup});
+    struct Case {
+        int group;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {FirstGroup, "Gefundene Gruppe 1 von 4: 1 + 2 + 15 + 16"},
+        {ThirdGroup, "Gefundene Gruppe 2 von 4: 1 + 4 + 13 + 16"},
+        {LastGroup, "Gefundene Gruppe 4 von 4: 7 + 8 + 9 + 10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(view::foundReviewText(c.group, found), c.text);
+    EXPECT_EQ(view::foundReviewText(LastGroup, FoundGroups{}.set()),
+              "Gefundene Gruppe 86 von 86: 7 + 8 + 9 + 10");
+}
+
 TEST(FindTexts, SummaryOfTheFoundGroups) {
     EXPECT_EQ(view::foundCountText(0), "Noch keine Gruppe gefunden");
     EXPECT_EQ(view::foundCountText(1), "1 von 86 gefunden");
     EXPECT_EQ(view::foundCountText(86), "86 von 86 gefunden");
 }
 
+// Praise at 10, 20, the half and all, only when the count has just been reached; the count
+// itself always.
+TEST(FindTexts, MilestonesAndTheCountLine) {
+    struct Case {
+        int foundCount;
+        std::string praise;
+    };
+    const std::vector<Case> cases = {
+        {0, ""},
+        {1, ""},
+        {9, ""},
+        {10, "Schon zehn Gruppen – weiter so!"},
+        {11, ""},
+        {20, "Zwanzig Gruppen – stark!"},
+        {42, ""},
+        {43, "Schon die Hälfte!"},
+        {44, ""},
+        {85, ""},
+        {86, "Geschafft! Alle 86 Gruppen gefunden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foundCount);
+        EXPECT_EQ(view::milestoneText(c.foundCount), c.praise);
+        const std::string count = "Gefunden: " + std::to_string(c.foundCount) + " von 86";
+        EXPECT_EQ(view::progressText(c.foundCount, false), count);
+        EXPECT_EQ(view::progressText(c.foundCount, true),
+                  c.praise.empty() ? count : count + " · " + c.praise);
+    }
+}
+
 TEST(FindTexts, SpokenAfterEachToggle) {
+    ResetSquare();
     const int topRow = *groupIndex({16, 3, 2, 13});
     struct Case {
         Clicks clicks;
@@ -135,20 +285,34 @@ TEST(FindTexts, SpokenAfterEachToggle) {
         {{16, 3, 16}, {}, 0, "16 nicht mehr markiert. Summe 3"},
         {{16, 3, 2, 16}, {}, 0, "16 nicht mehr markiert. 3 + 2 = 5"},
         {{16, 16}, {}, 0, "16 nicht mehr markiert. Keine Zahl markiert"},
-        {{16, 3, 2, 13}, {}, 1, "13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86"},
+        {{16, 3, 2, 13},
+         {},
+         1,
+         "13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 1 von 86, eine der vier Reihen"},
         {{16, 3, 2, 13},
          foundOf({topRow}),
          5,
-         "13 markiert. 16 + 3 + 2 + 13 = 34. Schon gefunden, 5 von 86"},
+         "13 markiert. 16 + 3 + 2 + 13 = 34. Schon gefunden, 5 von 86, eine der vier Reihen"},
         {{16, 3, 2, 12}, {}, 0, "12 markiert. 16 + 3 + 2 + 12 = 33, nicht 34"},
+        // A new group that reaches a milestone brings its praise; a repeat at that count none.
+        {{16, 3, 2, 13},
+         {},
+         43,
+         "13 markiert. 16 + 3 + 2 + 13 = 34. Neu gefunden, 43 von 86, eine der vier Reihen. "
+         "Schon die Hälfte!"},
+        {{16, 3, 2, 13},
+         foundOf({topRow}),
+         43,
+         "13 markiert. 16 + 3 + 2 + 13 = 34. Schon gefunden, 43 von 86, eine der vier Reihen"},
         // After a verdict the next click starts a new group.
         {{16, 3, 2, 13, 5}, {}, 1, "5 markiert. Summe 5"},
     };
     for (const Case& c : cases) {
         const Marking after = marked(c.clicks);
         const auto toggled = static_cast<std::uint8_t>(c.clicks.back());
-        EXPECT_EQ(view::toggleSpeech(toggled, after, after.verdict(c.foundBefore), c.foundCount),
-                  c.speech);
+        EXPECT_EQ(
+            view::toggleSpeech(toggled, after, after.verdict(c.foundBefore), c.foundCount, Square),
+            c.speech);
     }
 }
 
@@ -185,17 +349,24 @@ TEST(Language, EveryTextBuiltComesFromTheLanguage) {
     const Marking group = marked({16, 3, 2, 13});
     const Verdict newGroup = *group.verdict({});
     const std::vector<std::string> texts = {
-        view::verdictText(group, newGroup, 1, bracketed),
-        view::verdictText(marked({16, 3, 2, 12}), *marked({16, 3, 2, 12}).verdict({}), 0,
+        view::verdictText(group, newGroup, 1, Square, bracketed),
+        view::verdictText(marked({16, 3, 2, 12}), *marked({16, 3, 2, 12}).verdict({}), 0, Square,
                           bracketed),
         view::reviewText(5, true, bracketed),
+        view::foundReviewText(5, foundOf({5}), bracketed),
         view::foundCountText(0, bracketed),
         view::foundCountText(3, bracketed),
-        view::toggleSpeech(2, three, std::nullopt, 0, bracketed),
-        view::toggleSpeech(16, marked({16}), std::nullopt, 0, bracketed),
-        view::toggleSpeech(16, Marking{}, std::nullopt, 0, bracketed),
-        view::toggleSpeech(13, group, newGroup, 1, bracketed),
-        view::verdictSpeech(group, newGroup, 1, bracketed),
+        view::progressText(3, true, bracketed),
+        view::progressText(10, true, bracketed),
+        view::milestoneText(86, bracketed),
+        view::patternsText(1, Square, bracketed),
+        view::patternsText(*groupIndex({16, 10, 7, 1}), Square, bracketed),
+        view::toggleSpeech(2, three, std::nullopt, 0, Square, bracketed),
+        view::toggleSpeech(16, marked({16}), std::nullopt, 0, Square, bracketed),
+        view::toggleSpeech(16, Marking{}, std::nullopt, 0, Square, bracketed),
+        view::toggleSpeech(13, group, newGroup, 1, Square, bracketed),
+        view::toggleSpeech(13, group, newGroup, 20, Square, bracketed),
+        view::verdictSpeech(group, newGroup, 1, Square, bracketed),
         view::reviewSpeech(5, false, bracketed),
         view::marksClearedSpeech(bracketed),
         view::cellText(Square, 0, 0, 0, bracketed),

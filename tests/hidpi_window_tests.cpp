@@ -9,6 +9,7 @@
 #include "ownfolders.h"
 #include "squareaccessible.h"
 #include "squareview.h"
+#include "tcanvas.h"
 #include "tform10.h"
 
 #include <QApplication>
@@ -97,6 +98,32 @@ TEST_F(ScaledWindow, SquareIsDrawnAtTheScreensPixelsWithOneWidthALine) {
                 EXPECT_EQ(widths.inner.size(), 1u);
             }
     }
+}
+
+// The focus frame's two lines, dark and light, are at least 3 device pixels together at this
+// scale too; and the count line after a mark is drawn at the screen's pixels like the rest.
+TEST_F(ScaledWindow, FocusFrameAndCountLineAtTheScreensPixels) {
+    QTest::mouseClick(form->LB7->viewport(), Qt::LeftButton, {},
+                      form->LB7->visualItemRect(form->LB7->item(1)).center());
+    QTest::keyClick(form->LB7, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->PB4);
+    QTest::keyClick(form->PB4, Qt::Key_Space);
+    const QImage screen = paintedPart(*form, *form->PB4);
+    BitmapPaintBox box(695, 695, Scale);
+    view::SquareOverlay overlay{{16}, view::CellPosition{0, 0}, "16"};
+    overlay.progress = "Gefunden: 0 von 86";
+    paintSquare(box, form->Height(), 1, overlay);
+    EXPECT_TRUE(screen == box.opaqueImage()) << "the paint box differs from a drawing at " << Scale;
+
+    const int cell = expectedCellSize(form->Height());
+    const int grid = (695 - 4 * cell) / 2;
+    const gridlines::FocusLines lines = gridlines::focusLines(
+        screen, static_cast<int>((grid + cell / 2) * Scale), static_cast<int>(grid * Scale),
+        static_cast<int>((grid + cell / 4) * Scale), toQColor(view::FocusColor).rgb(),
+        toQColor(view::FocusLightColor).rgb());
+    EXPECT_GE(lines.dark, static_cast<int>(std::floor(Scale)));
+    EXPECT_GE(lines.light, static_cast<int>(std::floor(Scale)));
+    EXPECT_GE(lines.dark + lines.light, 3);
 }
 
 TEST_F(ScaledWindow, GlyphsStaySharp) {

@@ -321,11 +321,13 @@ bool inside(const std::vector<int>& inner, const std::vector<int>& outer) {
 }
 
 // At Hw 724 the cells are 134 pixels and the grid starts at 79: the marks of 16 (cell 0, 0) and
-// of 1 (cell 3, 3), and the focus on 10 (cell 1, 1), each a frame inside its cell drawn before
-// the cell's number, so the number stays whole. Every other outline is the plain black 2-pixel
-// one.
+// of 1 (cell 3, 3) in the overlay's colour, and the focus on 10 (cell 1, 1), a dark frame with a
+// light one inside it, each inside its cell and drawn before the cell's number, so the number
+// stays whole. Every other outline is the plain black 2-pixel one.
 TEST(Overlay, MarksAndFocusAreFramesInsideTheirCellsUnderTheNumber) {
-    const std::vector<Figure> drawn = paintWith(724, {{16, 1}, view::CellPosition{1, 1}, ""});
+    view::SquareOverlay overlay{{16, 1}, view::CellPosition{1, 1}, ""};
+    overlay.markColor = view::verdictColor(VerdictKind::NewGroup);
+    const std::vector<Figure> drawn = paintWith(724, overlay);
     const auto cellOf = [](int c, int r) {
         return std::vector<int>{79 + 134 * c, 79 + 134 * r, 79 + 134 * c + 135, 79 + 134 * r + 135};
     };
@@ -340,17 +342,23 @@ TEST(Overlay, MarksAndFocusAreFramesInsideTheirCellsUnderTheNumber) {
         SCOPED_TRACE(testing::PrintToString(figure));
         EXPECT_EQ(figure.behind, std::nullopt) << "a frame hides the fill";
         frames.push_back({figure.at, figure.penColor});
-        // The next figure is the number of the same cell.
+        // The next figure is the number of the same cell, or a frame inside this one.
         ASSERT_LT(i + 1, drawn.size());
-        EXPECT_EQ(drawn[i + 1].kind, Figure::Kind::Text);
+        if (drawn[i + 1].kind == Figure::Kind::Rectangle) {
+            EXPECT_TRUE(inside(drawn[i + 1].at, figure.at));
+        } else {
+            EXPECT_EQ(drawn[i + 1].kind, Figure::Kind::Text);
+        }
     }
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 4u);
     EXPECT_TRUE(inside(frames[0].first, cellOf(0, 0)));
-    EXPECT_EQ(frames[0].second, static_cast<int>(view::MarkColor));
+    EXPECT_EQ(frames[0].second, static_cast<int>(overlay.markColor));
     EXPECT_TRUE(inside(frames[1].first, cellOf(1, 1)));
     EXPECT_EQ(frames[1].second, static_cast<int>(view::FocusColor));
-    EXPECT_TRUE(inside(frames[2].first, cellOf(3, 3)));
-    EXPECT_EQ(frames[2].second, static_cast<int>(view::MarkColor));
+    EXPECT_TRUE(inside(frames[2].first, frames[1].first));
+    EXPECT_EQ(frames[2].second, static_cast<int>(view::FocusLightColor));
+    EXPECT_TRUE(inside(frames[3].first, cellOf(3, 3)));
+    EXPECT_EQ(frames[3].second, static_cast<int>(overlay.markColor));
 
     for (const Figure& figure : drawn) {
         if (figure.kind == Figure::Kind::Rectangle && figure.at[2] - figure.at[0] == 135) {
@@ -361,21 +369,35 @@ TEST(Overlay, MarksAndFocusAreFramesInsideTheirCellsUnderTheNumber) {
 }
 
 // The mark is thick, and on a marked focus cell the focus frame lies inside the mark, so both
-// are seen.
+// are seen. The focus frame's light line lies right inside its dark one, the two at least 3
+// pixels together, at the small cells of a low window as at the designed ones.
 TEST(Overlay, FocusOnAMarkedCellLiesInsideTheMark) {
-    const std::vector<Figure> drawn = paintWith(724, {{10}, view::CellPosition{1, 1}, ""});
-    std::vector<Figure> frames;
-    for (const Figure& figure : drawn)
-        if (figure.kind == Figure::Kind::Rectangle && figure.at[2] - figure.at[0] < 135)
-            frames.push_back(figure);
-    ASSERT_EQ(frames.size(), 2u);
-    const Figure& mark = frames[0];
-    const Figure& focus = frames[1];
-    EXPECT_GE(mark.penWidth, 3);
-    EXPECT_GT(mark.penWidth, focus.penWidth);
-    // The focus frame starts where the mark's pen has ended, with room between them.
-    EXPECT_GT(focus.at[0], mark.at[0] + mark.penWidth);
-    EXPECT_LT(focus.at[2], mark.at[2] - mark.penWidth);
+    for (const int outerHeight : {300, 724}) {
+        SCOPED_TRACE(outerHeight);
+        const std::vector<Figure> drawn =
+            paintWith(outerHeight, {{10}, view::CellPosition{1, 1}, ""});
+        const int cell = view::cellSizeForOuterHeight(outerHeight);
+        std::vector<Figure> frames;
+        for (const Figure& figure : drawn)
+            if (figure.kind == Figure::Kind::Rectangle && figure.at[2] - figure.at[0] < cell + 1)
+                frames.push_back(figure);
+        ASSERT_EQ(frames.size(), 3u);
+        const Figure& mark = frames[0];
+        const Figure& dark = frames[1];
+        const Figure& light = frames[2];
+        EXPECT_GE(mark.penWidth, 3);
+        EXPECT_GT(mark.penWidth, dark.penWidth);
+        // The focus frame starts where the mark's pen has ended, with room between them.
+        EXPECT_GT(dark.at[0], mark.at[0] + mark.penWidth);
+        EXPECT_LT(dark.at[2], mark.at[2] - mark.penWidth);
+        EXPECT_EQ(dark.penColor, static_cast<int>(view::FocusColor));
+        EXPECT_EQ(light.penColor, static_cast<int>(view::FocusLightColor));
+        EXPECT_GE(dark.penWidth + light.penWidth, 3);
+        for (std::size_t side = 0; side < 2; ++side) {
+            EXPECT_EQ(light.at[side], dark.at[side] + dark.penWidth);
+            EXPECT_EQ(light.at[side + 2], dark.at[side + 2] - dark.penWidth);
+        }
+    }
 }
 
 // The line of text stays inside the box at every cell size: centred in the free margin under
@@ -402,7 +424,8 @@ TEST(Overlay, TextStaysInsideTheBoxUnderTheGridOrOnAGroundOfItsOwn) {
         const int y = text.at[1];
         EXPECT_GE(y, 0);
         EXPECT_LE(y + c.textHeight, 695);
-        EXPECT_EQ(text.font->size, view::OverlayFontSize);
+        // Where it fits nowhere under the grid it covers as little of it as it can.
+        EXPECT_EQ(text.font->size, c.underGrid ? view::OverlayFontSize : view::MinOverlayFontSize);
         EXPECT_EQ(text.font->style, 0);
         if (c.underGrid) {
             EXPECT_GE(y, gridEnd);
@@ -415,6 +438,84 @@ TEST(Overlay, TextStaysInsideTheBoxUnderTheGridOrOnAGroundOfItsOwn) {
         }
         // Centred across the box; the recording's texts are 71 pixels wide.
         EXPECT_EQ(text.at[0], (695 - 71) / 2);
+    }
+}
+
+// A stand-in for a font: every character 12 pixels wide at 14 points, lines 4/3 of the size
+// high, as at 96 pixels per inch.
+view::TextExtent measured(const std::string& text, int points) {
+    // Characters, not bytes: the separator's dot takes two.
+    const auto characters = static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return {characters * 12 * points / 14, (points * 4 + 2) / 3};
+}
+
+// The lines stand in the box, under the grid without touching it or each other while there is
+// room, each no wider than the box, and together say all of each paragraph in order; they break
+// between parts only, and get smaller only as far as they must.
+TEST(Overlay, LinesBreakBetweenPartsAndShrinkToFitTheMargin) {
+    const std::string verdict =
+        "16 + 3 + 2 + 13 = 34 · neu gefunden, 12 von 86 · eine der vier Reihen";
+    const std::string count = "Gefunden: 12 von 86";
+    struct Case {
+        int side;
+        int cellSize;
+        int fontSize;
+        std::vector<std::string> paragraphs;
+        std::size_t lines;
+        int shownSize;
+        bool overGrid;
+    };
+    const std::vector<Case> cases = {
+        // The designed window: the verdict in two lines, the count in a third.
+        {695, 134, 14, {verdict, count}, 3, 14, false},
+        {695, 134, 14, {"16 + 3 = 19", count}, 2, 14, false},
+        {695, 134, 14, {"", count}, 1, 14, false},
+        // A small window: a smaller size where the margin is low.
+        {400, 77, 14, {verdict, count}, 3, 10, false},
+        // A view for a whole class, large text on a large box.
+        {1400, 270, 28, {verdict, count}, 3, 28, false},
+        // No room at all: at the smallest size, on the grid at the box's bottom.
+        {695, 170, 14, {verdict, count}, 2, view::MinOverlayFontSize, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " px, cells " << c.cellSize << ", "
+                                        << c.fontSize << " pt, " << c.paragraphs[0]);
+        const view::GridGeometry grid(c.side, c.side, c.cellSize);
+        const view::OverlayLayout layout =
+            view::overlayLayout(grid, c.side, c.side, c.paragraphs, c.fontSize, measured);
+        EXPECT_EQ(layout.fontSize, c.shownSize);
+        EXPECT_EQ(layout.overGrid, c.overGrid);
+        ASSERT_EQ(layout.lines.size(), c.lines);
+        const int height = measured("", layout.fontSize).height;
+        const int gridEnd = grid.top() + 4 * c.cellSize + 1;
+        std::string said;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            const view::OverlayLine& line = layout.lines[i];
+            SCOPED_TRACE(line.text);
+            const int width = measured(line.text, layout.fontSize).width;
+            if (!c.overGrid) {
+                EXPECT_LE(width, c.side);
+                EXPECT_GE(line.y, gridEnd);
+                EXPECT_EQ(line.x, (c.side - width) / 2);
+            }
+            EXPECT_LE(line.y + height, c.side);
+            if (i > 0) {
+                EXPECT_EQ(line.y, layout.lines[i - 1].y + height);
+            }
+            said += (said.empty() ? "" : " · ") + line.text;
+        }
+        std::string whole;
+        for (const std::string& paragraph : c.paragraphs)
+            if (!paragraph.empty())
+                whole += (whole.empty() ? "" : " · ") + paragraph;
+        EXPECT_EQ(said, whole);
+        // One point larger would not have fitted.
+        if (layout.fontSize < c.fontSize && !c.overGrid) {
+            const view::OverlayLayout larger = view::overlayLayout(
+                grid, c.side, c.side, c.paragraphs, layout.fontSize + 1, measured);
+            EXPECT_EQ(larger.fontSize, layout.fontSize);
+        }
     }
 }
 

@@ -82,14 +82,6 @@ Technical detail: %2</translation>
 <context>
     <name>finding</name>
     <message>
-        <source>%1 = %2 · neu gefunden, %3 von %4</source>
-        <translation>%1 = %2 · newly found, %3 of %4</translation>
-    </message>
-    <message>
-        <source>%1 = %2 · schon gefunden, %3 von %4</source>
-        <translation>%1 = %2 · found before, %3 of %4</translation>
-    </message>
-    <message>
         <source>%1 = %2, nicht %3</source>
         <translation>%1 = %2, not %3</translation>
     </message>
@@ -126,14 +118,6 @@ Technical detail: %2</translation>
         <translation>%1 unmarked. No number marked</translation>
     </message>
     <message>
-        <source>%1 = %2. Neu gefunden, %3 von %4</source>
-        <translation>%1 = %2. Newly found, %3 of %4</translation>
-    </message>
-    <message>
-        <source>%1 = %2. Schon gefunden, %3 von %4</source>
-        <translation>%1 = %2. Found before, %3 of %4</translation>
-    </message>
-    <message>
         <source>Gruppe %1 von %2: %3. Gefunden</source>
         <translation>Group %1 of %2: %3. Found</translation>
     </message>
@@ -144,6 +128,130 @@ Technical detail: %2</translation>
     <message>
         <source>Alle Markierungen aufgehoben</source>
         <translation>All marks cleared</translation>
+    </message>
+    <message>
+        <source>%1 = %2 · neu gefunden, %3 von %4 · %5</source>
+        <translation>%1 = %2 · newly found, %3 of %4 · %5</translation>
+    </message>
+    <message>
+        <source>%1 = %2 · schon gefunden, %3 von %4 · %5</source>
+        <translation>%1 = %2 · found before, %3 of %4 · %5</translation>
+    </message>
+    <message>
+        <source>Gefundene Gruppe %1 von %2: %3</source>
+        <translation>Found group %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2</source>
+        <translation>Found: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2 · %3</source>
+        <translation>Found: %1 of %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Neu gefunden, %3 von %4, %5</source>
+        <translation>%1 = %2. Newly found, %3 of %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Schon gefunden, %3 von %4, %5</source>
+        <translation>%1 = %2. Found before, %3 of %4, %5</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>eine der vier Spalten</source>
+        <translation>one of the four columns</translation>
+    </message>
+    <message>
+        <source>eine der vier Reihen</source>
+        <translation>one of the four rows</translation>
+    </message>
+    <message>
+        <source>eine der zwei Diagonalen</source>
+        <translation>one of the two diagonals</translation>
+    </message>
+    <message>
+        <source>eines der zwei Quadrate</source>
+        <translation>one of the two squares</translation>
+    </message>
+    <message>
+        <source>eines der zwei Rechtecke</source>
+        <translation>one of the two rectangles</translation>
+    </message>
+    <message>
+        <source>eines der zwei schrägen Rechtecke</source>
+        <translation>one of the two slanted rectangles</translation>
+    </message>
+    <message>
+        <source>einer der zwei Rhomben</source>
+        <translation>one of the two rhombi</translation>
+    </message>
+    <message>
+        <source>eines der zwei rechtsverschobenen Quadrate</source>
+        <translation>one of the two squares shifted right</translation>
+    </message>
+    <message>
+        <source>eines der zwei linksverschobenen Quadrate</source>
+        <translation>one of the two squares shifted left</translation>
+    </message>
+    <message>
+        <source>eines der vier Quadrate</source>
+        <translation>one of the four squares</translation>
+    </message>
+    <message>
+        <source>eines der zwei Parallelogramme</source>
+        <translation>one of the two parallelograms</translation>
+    </message>
+    <message>
+        <source>eines der zwei gedrehten Parallelogramme</source>
+        <translation>one of the two turned parallelograms</translation>
+    </message>
+    <message>
+        <source>eines der zwei gedrehten Quadrate</source>
+        <translation>one of the two turned squares</translation>
+    </message>
+    <message>
+        <source>eines der zwei links gedrehten Parallelogramme</source>
+        <translation>one of the two parallelograms turned left</translation>
+    </message>
+    <message>
+        <source>eines der zwei rechts gedrehten Parallelogramme</source>
+        <translation>one of the two parallelograms turned right</translation>
+    </message>
+    <message>
+        <source>eine der zwei verschobenen Zeilen</source>
+        <translation>one of the two shifted rows</translation>
+    </message>
+    <message>
+        <source>eine der zwei verschobenen Spalten</source>
+        <translation>one of the two shifted columns</translation>
+    </message>
+    <message>
+        <source>kein Muster der Liste</source>
+        <translation>none of the list&apos;s patterns</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Schon zehn Gruppen – weiter so!</source>
+        <translation>Ten groups already – keep going!</translation>
+    </message>
+    <message>
+        <source>Zwanzig Gruppen – stark!</source>
+        <translation>Twenty groups – well done!</translation>
+    </message>
+    <message>
+        <source>Schon die Hälfte!</source>
+        <translation>Half of them already!</translation>
+    </message>
+    <message>
+        <source>Geschafft! Alle 86 Gruppen gefunden.</source>
+        <translation>Done! All 86 groups found.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "square.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -52,6 +53,12 @@ std::optional<CellPosition> GridGeometry::cellAt(int x, int y) const {
     return CellPosition{std::min(dx / cellSize_, 3), std::min(dy / cellSize_, 3)};
 }
 
+Color verdictColor(VerdictKind kind) {
+    // In the order of VerdictKind: new group, found before, not magic.
+    static constexpr std::array<Color, 3> Colors = {0x004800, 0xAA0000, 0x002470};
+    return Colors.at(static_cast<std::size_t>(kind));
+}
+
 CellFrames cellFrames(int cellSize) {
     CellFrames frames;
     // Two pixels of fill between the cell's outline, 2 pixels wide, and the mark.
@@ -59,22 +66,90 @@ CellFrames cellFrames(int cellSize) {
     frames.markWidth = std::max(3, cellSize / 16);
     frames.focusInset = frames.markInset + frames.markWidth + 3;
     frames.focusWidth = 2;
+    // Right inside the dark line, so the two read as one frame 4 pixels wide.
+    frames.focusLightInset = frames.focusInset + frames.focusWidth;
+    frames.focusLightWidth = 2;
     return frames;
 }
 
-TextPlace overlayTextPlace(const GridGeometry& grid, int width, int height, int textWidth,
-                           int textHeight) {
-    TextPlace place;
-    place.x = std::max(0, (width - textWidth) / 2);
+namespace {
+
+std::vector<std::string> parts(const std::string& paragraph) {
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (std::size_t at = paragraph.find(PartSeparator); at != std::string::npos;
+         at = paragraph.find(PartSeparator, start)) {
+        found.push_back(paragraph.substr(start, at - start));
+        start = at + PartSeparator.size();
+    }
+    found.push_back(paragraph.substr(start));
+    return found;
+}
+
+// The paragraphs broken into lines no wider than the box at this size, or none where one part
+// alone is wider.
+std::optional<std::vector<std::string>> brokenLines(const std::vector<std::string>& paragraphs,
+                                                    int width, int fontSize,
+                                                    const TextMeasure& measure) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : paragraphs) {
+        if (paragraph.empty())
+            continue;
+        std::string line;
+        for (const std::string& part : parts(paragraph)) {
+            if (line.empty()) {
+                line = part;
+            } else if (std::string joined = line + std::string(PartSeparator) + part;
+                       measure(joined, fontSize).width <= width) {
+                line = std::move(joined);
+                continue;
+            } else {
+                lines.push_back(std::move(line));
+                line = part;
+            }
+            if (measure(line, fontSize).width > width)
+                return std::nullopt;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+OverlayLayout overlayLayout(const GridGeometry& grid, int width, int height,
+                            const std::vector<std::string>& paragraphs, int fontSize,
+                            const TextMeasure& measure) {
     const int gridEnd = grid.top() + 4 * grid.cellSize() + 1;
     const int free = height - gridEnd;
-    if (free >= textHeight) {
-        place.y = gridEnd + (free - textHeight) / 2;
-    } else {
-        place.y = height - textHeight;
-        place.overGrid = true;
+    const int smallest = std::min(fontSize, MinOverlayFontSize);
+    OverlayLayout layout;
+    std::vector<std::string> lines;
+    int lineHeight = 0;
+    for (int size = fontSize; size >= smallest; --size) {
+        layout.fontSize = size;
+        lineHeight = measure(std::string(), size).height;
+        std::optional<std::vector<std::string>> broken =
+            brokenLines(paragraphs, width, size, measure);
+        if (broken && static_cast<int>(broken->size()) * lineHeight <= free) {
+            lines = std::move(*broken);
+            break;
+        }
+        if (size == smallest) {
+            // Whole paragraphs where even a part is too wide: the box cuts them at its sides.
+            lines = broken ? std::move(*broken) : paragraphs;
+            std::erase(lines, std::string());
+            layout.overGrid = true;
+        }
     }
-    return place;
+    const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    int y = layout.overGrid ? height - blockHeight : gridEnd + (free - blockHeight) / 2;
+    for (std::string& line : lines) {
+        const int x = std::max(0, (width - measure(line, layout.fontSize).width) / 2);
+        layout.lines.push_back({x, y, std::move(line)});
+        y += lineHeight;
+    }
+    return layout;
 }
 
 } // namespace view
@@ -97,18 +172,30 @@ bool isMarked(const view::SquareOverlay& overlay, std::uint8_t number) {
 }
 
 void drawOverlayText(view::Canvas& canvas, const view::GridGeometry& grid, int width, int height,
-                     const std::string& text, int fontSize) {
-    canvas.setFontSize(fontSize);
+                     const view::SquareOverlay& overlay) {
     canvas.setFontStyle(0);
     canvas.setFontColor(clBlack);
-    const view::TextPlace place = view::overlayTextPlace(
-        grid, width, height, canvas.TextWidth(text), canvas.TextHeight(text));
-    // Over the grid the text needs a ground of its own to stay readable.
-    if (place.overGrid)
-        canvas.setBrushColor(clWhite);
-    else
-        canvas.setBrushStyle(view::BrushStyle::bsClear);
-    canvas.TextOut(place.x, place.y, text);
+    // The canvas's font changes only where the size does: measuring at one size is the rule.
+    int canvasSize = 0;
+    const auto measure = [&canvas, &canvasSize](const std::string& text, int fontSize) {
+        if (fontSize != canvasSize) {
+            canvas.setFontSize(fontSize);
+            canvasSize = fontSize;
+        }
+        return view::TextExtent{canvas.TextWidth(text), canvas.TextHeight(text)};
+    };
+    const view::OverlayLayout layout = view::overlayLayout(
+        grid, width, height, {overlay.text, overlay.progress}, overlay.fontSize, measure);
+    if (layout.fontSize != canvasSize)
+        canvas.setFontSize(layout.fontSize);
+    for (const view::OverlayLine& line : layout.lines) {
+        // Over the grid the text needs a ground of its own to stay readable.
+        if (layout.overGrid)
+            canvas.setBrushColor(clWhite);
+        else
+            canvas.setBrushStyle(view::BrushStyle::bsClear);
+        canvas.TextOut(line.x, line.y, line.text);
+    }
 }
 
 } // namespace
@@ -152,9 +239,12 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
             canvas.setBrushStyle(view::BrushStyle::bsClear);
             // The frames under the number, which stays whole over them.
             if (isMarked(overlay, number))
-                drawCellFrame(canvas, cell, frames.markInset, frames.markWidth, view::MarkColor);
-            if (overlay.focus == view::CellPosition{c, r})
+                drawCellFrame(canvas, cell, frames.markInset, frames.markWidth, overlay.markColor);
+            if (overlay.focus == view::CellPosition{c, r}) {
                 drawCellFrame(canvas, cell, frames.focusInset, frames.focusWidth, view::FocusColor);
+                drawCellFrame(canvas, cell, frames.focusLightInset, frames.focusLightWidth,
+                              view::FocusLightColor);
+            }
             const int textHeight = canvas.TextHeight(text);
             const int textWidth = canvas.TextWidth(text);
             canvas.TextOut(left + CellSize / 2 - textWidth / 2, top + CellSize / 2 - textHeight / 2,
@@ -162,8 +252,8 @@ void paintSquare(view::PaintSurface& paintBox, int outerHeight, SumPattern patte
         }
     }
 
-    if (!overlay.text.empty())
-        drawOverlayText(canvas, grid, width, height, overlay.text, overlay.fontSize);
+    if (!overlay.text.empty() || !overlay.progress.empty())
+        drawOverlayText(canvas, grid, width, height, overlay);
 
     paintBox.canvas().Draw(0, 0, *bitmap);
     bitmap.reset();

@@ -3,12 +3,15 @@
 
 #pragma once
 
+#include "groups.h"
 #include "patterns.h"
 #include "surface.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The edge of one cell in pixels, also the distance between grid lines. Recomputed by every
@@ -66,46 +69,84 @@ private:
 
 // The text under the grid in the window, in points: smaller than the numbers, and plain.
 inline constexpr int OverlayFontSize = 14;
-
-// What the learner's work adds to the drawing: a mark on each marked number's cell, a frame
-// on the cell with the keyboard focus, and a line of text under the grid. Marks belong to
-// numbers, so they stay with them wherever an operation puts them. An empty overlay adds
-// nothing: the drawing is then the plain square.
-struct SquareOverlay {
-    // Numbers 1 to 16.
-    std::vector<std::uint8_t> marked;
-    std::optional<CellPosition> focus;
-    // UTF-8; one line.
-    std::string text;
-    // The text's size in points; a view shown to a whole class makes it larger.
-    int fontSize = OverlayFontSize;
-};
+// The smallest size the text is made to fit the margin under the grid: still readable.
+inline constexpr int MinOverlayFontSize = 9;
 
 // A dark red: none of the pattern colours, and at least 3:1 in contrast against each of them
 // and against white, so a mark reads on every fill.
 inline constexpr Color MarkColor = 0x000080;
+
+// What the learner's work adds to the drawing: a mark on each marked number's cell, a frame
+// on the cell with the keyboard focus, and text under the grid. Marks belong to numbers, so
+// they stay with them wherever an operation puts them. An empty overlay adds nothing: the
+// drawing is then the plain square.
+struct SquareOverlay {
+    // Numbers 1 to 16.
+    std::vector<std::uint8_t> marked;
+    std::optional<CellPosition> focus;
+    // UTF-8: the running sum, the verdict or the group under review.
+    std::string text;
+    // The text's size in points; a view shown to a whole class makes it larger.
+    int fontSize = OverlayFontSize;
+    // UTF-8, under the text: how many groups are found, with any word of praise.
+    std::string progress = {};
+    Color markColor = MarkColor;
+};
+
+// The colour of the marks once four have their verdict, so that the square looks like what the
+// text says: a dark green for a new group, a dark orange for a sum that misses, a dark blue for
+// a group found before. Like MarkColor, each is at least 3:1 in contrast against every pattern
+// colour and white, and none is MarkColor, which stays for marks in progress and the group under
+// review.
+Color verdictColor(VerdictKind kind);
+
 inline constexpr Color FocusColor = clBlack;
+// The focus frame's inner line: light where the dark line meets a dark ground, and the other
+// way round, so the frame shows on every fill.
+inline constexpr Color FocusLightColor = clWhite;
 
 // Where the overlay's figures go in a cell, for a cell size: the mark a thick frame a little
 // inside the outline, so some of the fill shows between them, and the focus frame inside the
-// mark, so the two can be told apart on one cell.
+// mark, a dark line with a light one inside it, so the two can be told apart on one cell.
 struct CellFrames {
     int markInset = 0;
     int markWidth = 0;
     int focusInset = 0;
     int focusWidth = 0;
+    int focusLightInset = 0;
+    int focusLightWidth = 0;
 };
 CellFrames cellFrames(int cellSize);
 
-// Where the line of text stands: centred in the free margin under the grid; where the grid
-// leaves too little room, at the box's bottom edge, over the grid on a white ground.
-struct TextPlace {
+// Where the text under the grid may break into lines: between the parts that it joins.
+inline constexpr std::string_view PartSeparator = " · ";
+
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+// The extent of one line of text at a size in points.
+using TextMeasure = std::function<TextExtent(const std::string& text, int fontSize)>;
+
+struct OverlayLine {
     int x = 0;
     int y = 0;
+    std::string text;
+};
+
+// How the text under the grid stands: its paragraphs, each broken between its parts where it
+// is wider than the box, one line under the other, centred across the box and together in the
+// free margin under the grid, at the largest size from the one asked for down to
+// MinOverlayFontSize at which they fit there. Where they fit at none, they stand at the
+// smallest size at the box's bottom edge, over the grid on a white ground.
+struct OverlayLayout {
+    int fontSize = OverlayFontSize;
+    std::vector<OverlayLine> lines;
     bool overGrid = false;
 };
-TextPlace overlayTextPlace(const GridGeometry& grid, int width, int height, int textWidth,
-                           int textHeight);
+OverlayLayout overlayLayout(const GridGeometry& grid, int width, int height,
+                            const std::vector<std::string>& paragraphs, int fontSize,
+                            const TextMeasure& measure);
 
 } // namespace view
 

@@ -151,7 +151,12 @@ TForm10::TForm10() {
     PM1->addItem(texts::translated(texts::finding::StartingArrangement),
                  handler(this, &TForm10::StartingArrangementC));
     PM1->addSeparator();
-    PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
+    // It moves to the top for a learner who has found all groups. A menu cuts the connections
+    // to itself of an item that leaves it, so this one is connected to the window.
+    RestartItem = new QAction(texts::translated(texts::finding::Restart), PM1);
+    connect(RestartItem, &QAction::triggered, this,
+            [this] { fireEvent(handler(this, &TForm10::RestartC), PM1); });
+    PM1->addAction(RestartItem);
     PM1->addSeparator();
     FullScreenItem = PM1->addItem(texts::translated(texts::classroom::FullScreen),
                                   handler(this, &TForm10::FullScreenC));
@@ -371,6 +376,19 @@ void TForm10::PB4ContextPopup(TObject* Sender, int X, int Y) {
 
 void TForm10::PM1Popup(TObject*) {
     loadProgress();
+    // The count under the square, now that it is known.
+    PB4P(PB4);
+    // With all groups found, starting again is what is left to do: it comes first.
+    const bool allFound = found_.all();
+    if (allFound != (PM1->actions().front() == RestartItem)) {
+        const QList<QAction*> items = PM1->actions();
+        if (!restartFollower_) {
+            const qsizetype place = items.indexOf(RestartItem);
+            restartFollower_ = place + 1 < items.size() ? items.at(place + 1) : nullptr;
+        }
+        PM1->removeAction(RestartItem);
+        PM1->insertAction(allFound ? items.front() : *restartFollower_, RestartItem);
+    }
     NextGroupItem->setEnabled(review_.has_value());
     PreviousGroupItem->setEnabled(review_.has_value());
     EndReviewItem->setEnabled(review_.has_value());
@@ -495,8 +513,10 @@ void TForm10::loadProgress() {
     progress_ = new ProgressKeeper(
         ProgressFile(ProgressFile::defaultPath(), ProgressFile::oldDefaultPath()), this);
     // Groups another window found count as well.
-    connect(progress_, &ProgressKeeper::foundChanged, this,
-            [this] { found_ = progress_->found(); });
+    connect(progress_, &ProgressKeeper::foundChanged, this, [this] {
+        found_ = progress_->found();
+        PB4P(PB4);
+    });
     connect(progress_, &ProgressKeeper::setAside, this, [this](const QString& path) {
         showNotice(this, texts::translated(texts::finding::DamagedNotice).arg(path));
     });
@@ -521,7 +541,7 @@ void TForm10::toggleNumber(std::uint8_t number) {
         judgement_ = Judgement{*verdict, static_cast<int>(found_.count())};
     }
     showAndTell(view::toggleSpeech(number, marking_, verdict, static_cast<int>(found_.count()),
-                                   texts::UserLanguage));
+                                   Square, texts::UserLanguage));
 }
 
 void TForm10::recordGroup(int group) {
@@ -544,8 +564,7 @@ void TForm10::startReview(bool all) {
         shown.set();
     review_ = Review{all, stepGroup(shown, std::nullopt, 1)};
     if (review_->group)
-        showAndTell(
-            view::reviewSpeech(*review_->group, found_.test(*review_->group), texts::UserLanguage));
+        showAndTell(reviewedText(true));
     else
         showAndTell(view::foundCountText(0, texts::UserLanguage));
 }
@@ -556,8 +575,16 @@ void TForm10::stepReview(int step) {
         shown.set();
     review_->group = stepGroup(shown, review_->group, step);
     if (review_->group)
-        showAndTell(
-            view::reviewSpeech(*review_->group, found_.test(*review_->group), texts::UserLanguage));
+        showAndTell(reviewedText(true));
+}
+
+std::string TForm10::reviewedText(bool spoken) const {
+    const int group = *review_->group;
+    if (!review_->all)
+        return view::foundReviewText(group, found_, texts::UserLanguage);
+    const bool found = found_.test(static_cast<std::size_t>(group));
+    return spoken ? view::reviewSpeech(group, found, texts::UserLanguage)
+                  : view::reviewText(group, found, texts::UserLanguage);
 }
 
 void TForm10::endReview() {
@@ -630,15 +657,22 @@ view::SquareOverlay TForm10::overlay() const {
     overlay.marked = shownMarking().marked();
     overlay.focus = keyboardCell();
     if (review_) {
-        overlay.text = review_->group
-                           ? view::reviewText(*review_->group, found_.test(*review_->group),
-                                              texts::UserLanguage)
-                           : view::foundCountText(0, texts::UserLanguage);
+        overlay.text =
+            review_->group ? reviewedText(false) : view::foundCountText(0, texts::UserLanguage);
     } else if (judgement_) {
         overlay.text = view::verdictText(marking_, judgement_->verdict, judgement_->foundCount,
-                                         texts::UserLanguage);
+                                         Square, texts::UserLanguage);
+        overlay.markColor = view::verdictColor(judgement_->verdict.kind);
     } else {
         overlay.text = view::runningSumText(marking_);
+    }
+    // The count is known once the progress is read; it stays in sight from then on.
+    if (progress_) {
+        const int foundCount = static_cast<int>(found_.count());
+        const bool justReached = !review_ && judgement_ &&
+                                 judgement_->verdict.kind == VerdictKind::NewGroup &&
+                                 judgement_->foundCount == foundCount;
+        overlay.progress = view::progressText(foundCount, justReached, texts::UserLanguage);
     }
     return overlay;
 }

@@ -133,6 +133,8 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     void makeFullScreenView();
+    // What the review shows of its group, on the screen or to a screen reader.
+    std::string reviewedText(bool spoken) const;
     view::SquareOverlay overlay() const;
     // Draws the square again and tells screen readers what it says now.
     void redrawAndReport();
@@ -157,6 +159,10 @@ private:
     // Where the keyboard focus was before the full-screen view took it.
     QPointer<QWidget> focusBeforeFullScreen_;
     mutable std::optional<bool> showsUnfound_;
+    QAction* RestartItem = nullptr;
+    // The item that follows RestartItem in its own place, read before it first moves to the top
+    // for a learner who has found all groups; none where it is the last.
+    std::optional<QAction*> restartFollower_;
 
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;

@@ -93,15 +93,18 @@ def mark_by_keyboard(table_obj, numbers):
             fail("Space did not mark %d: the cell says %r" % (number, focused_name()))
 
 
-def find_a_group(frame, table_obj, numbers, count):
+def find_a_group(frame, table_obj, numbers, count, patterns):
+    """The verdict names the group's pattern; which of `patterns` depends on the arrangement
+    that the earlier steps left."""
     mark_by_keyboard(table_obj, numbers)
     terms = " + ".join(str(n) for n in numbers)
-    expected = "%d markiert. %s = 34. Neu gefunden, %d von 86" % (numbers[-1], terms, count)
-    said = poll(lambda: announcement(frame) == expected and expected)
+    expected = ["%d markiert. %s = 34. Neu gefunden, %d von 86, %s"
+                % (numbers[-1], terms, count, pattern) for pattern in patterns]
+    said = poll(lambda: announcement(frame) in expected and announcement(frame))
     if not said:
-        fail("the verdict says %r, not %r" % (announcement(frame), expected))
+        fail("the verdict says %r, not one of %r" % (announcement(frame), expected))
     else:
-        print("AT-SPI: " + expected)
+        print("AT-SPI: " + said)
 
 
 frame = poll(lambda: the_frame(with_square=True), 30)
@@ -113,8 +116,11 @@ table_obj = find(frame, pyatspi.ROLE_TABLE)
 # The first group ever found, then after a restart a second one: the count goes on from the kept
 # one.
 if found_before == 0:
-    find_a_group(frame, table_obj, [16, 3, 2, 13], 1)
+    find_a_group(frame, table_obj, [16, 3, 2, 13], 1,
+                 ["eine der vier Reihen", "eine der vier Spalten"])
 else:
-    find_a_group(frame, table_obj, [1, 2, 15, 16], found_before + 1)
+    find_a_group(frame, table_obj, [1, 2, 15, 16], found_before + 1,
+                 ["eines der zwei links gedrehten Parallelogramme",
+                  "eines der zwei rechts gedrehten Parallelogramme"])
 
 sys.exit(1 if atspi_common.failures else 0)

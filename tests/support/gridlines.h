@@ -46,4 +46,33 @@ inline Widths widths(const std::vector<Run>& lines) {
     return w;
 }
 
+// The focus frame's two lines where column x crosses its top side, between device rows `from`
+// and `to`: the first run of dark pixels with a run of light ones right under it, and that run.
+struct FocusLines {
+    int dark = 0;
+    int light = 0;
+};
+
+inline FocusLines focusLines(const QImage& image, int x, int from, int to, QRgb dark, QRgb light) {
+    const auto is = [&image, x](int y, QRgb color) {
+        return (image.pixel(x, y) & 0xFFFFFFu) == (color & 0xFFFFFFu);
+    };
+    for (int y = from; y < to; ++y) {
+        if (!is(y, dark))
+            continue;
+        FocusLines lines;
+        while (y < to && is(y, dark)) {
+            ++lines.dark;
+            ++y;
+        }
+        while (y < to && is(y, light)) {
+            ++lines.light;
+            ++y;
+        }
+        if (lines.light > 0)
+            return lines;
+    }
+    return {};
+}
+
 } // namespace gridlines
