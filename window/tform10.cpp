@@ -6,6 +6,7 @@
 #include "builtinpictures.h"
 #include "findtexts.h"
 #include "messageboxes.h"
+#include "pagetexts.h"
 #include "patterns.h"
 #include "pictures.h"
 #include "square.h"
@@ -16,9 +17,15 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <algorithm>
 #include <utility>
@@ -140,6 +147,15 @@ TForm10::TForm10() {
                                  handler(this, &TForm10::EndReviewC));
     PM1->addSeparator();
     PM1->addItem(texts::translated(texts::finding::Restart), handler(this, &TForm10::RestartC));
+    PM1->addSeparator();
+    addKeyedItem(texts::pages::CopyPicture, QKeySequence::Copy,
+                 handler(this, &TForm10::CopyPictureC));
+    addKeyedItem(texts::pages::SavePicture, QKeySequence(Qt::CTRL | Qt::Key_S),
+                 handler(this, &TForm10::SavePictureC));
+    addKeyedItem(texts::pages::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
+                 handler(this, &TForm10::PrintC));
+    PM1->addItem(texts::translated(texts::pages::SaveWorksheet),
+                 handler(this, &TForm10::SaveWorksheetC));
 
     OnShow = handler(this, &TForm10::FormShow);
     OnFrameChange = handler(this, &TForm10::FormFrameChange);
@@ -341,6 +357,103 @@ void TForm10::RestartC(TObject*) {
     judgement_.reset();
     review_.reset();
     showAndTell(view::foundCountText(0, texts::UserLanguage));
+}
+
+void TForm10::addKeyedItem(const char* caption, const QKeySequence& key, TNotifyEvent onClick) {
+    QAction* item = PM1->addItem(texts::translated(caption), std::move(onClick));
+    item->setShortcut(key);
+    // On the square, not on the list, whose Ctrl+C copies its entry.
+    item->setShortcutContext(Qt::WidgetShortcut);
+    PB4->addAction(item);
+}
+
+void TForm10::CopyPictureC(TObject*) {
+    QGuiApplication::clipboard()->setMimeData(pages::pictureMimeData(currentDrawing()).release());
+}
+
+QString TForm10::askSavePath(const char* caption, const char* fileName,
+                             const QStringList& filters) {
+    QString filter = filters.first();
+    QString path = QFileDialog::getSaveFileName(
+        this, texts::translated(caption), texts::translated(fileName), filters.join(";;"), &filter);
+    if (path.isEmpty() || pages::formatOfFile(path))
+        return path;
+    // The type chosen in the dialog gives the ending: "(*.png)" gives ".png".
+    const qsizetype star = filter.lastIndexOf(QLatin1String("*."));
+    path += filter.mid(star + 1, filter.size() - star - 2);
+    // The dialog asked only about the name as it was typed.
+    if (QFileInfo::exists(path) &&
+        !askYesNo(this,
+                  texts::translated(texts::pages::ReplaceQuestion).arg(QFileInfo(path).fileName())))
+        return {};
+    return path;
+}
+
+void TForm10::SavePictureC(TObject*) {
+    QStringList filters{texts::translated(texts::pages::PngFilter)};
+    if (pages::canWrite(pages::PictureFormat::Svg))
+        filters << texts::translated(texts::pages::SvgFilter);
+    filters << texts::translated(texts::pages::PdfFilter);
+    const QString path =
+        askSavePath(texts::pages::SavePictureCaption, texts::pages::PictureFileName, filters);
+    if (!path.isEmpty())
+        savePicture(path);
+}
+
+bool TForm10::savePicture(const QString& path) {
+    const std::optional<pages::PictureFormat> format = pages::formatOfFile(path);
+    const QString sentence = texts::translated(texts::pages::PictureNotSaved).arg(path);
+    if (!format || !pages::canWrite(*format)) {
+        showErrorBox(errorBoxText(sentence));
+        return false;
+    }
+    const QString error =
+        pages::writeFileAtomically(path, pages::pictureFile(currentDrawing(), *format));
+    if (!error.isEmpty())
+        showErrorBox(errorBoxText(sentence, error));
+    return error.isEmpty();
+}
+
+void TForm10::PrintC(TObject*) {
+    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    if (!options)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(texts::translated(texts::pages::WorksheetCaption));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!pages::drawWorksheet(printer, currentDrawing(), *options))
+        showErrorBox(errorBoxText(texts::translated(texts::pages::NotPrinted)));
+}
+
+void TForm10::SaveWorksheetC(TObject*) {
+    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    if (!options)
+        return;
+    const QString path =
+        askSavePath(texts::pages::SaveWorksheetCaption, texts::pages::WorksheetFileName,
+                    {texts::translated(texts::pages::PdfFilter)});
+    if (!path.isEmpty())
+        saveWorksheet(path, *options);
+}
+
+bool TForm10::saveWorksheet(const QString& path, const pages::WorksheetOptions& options) {
+    const QString error = pages::writeFileAtomically(
+        path, pages::worksheetPdf(currentDrawing(), options, pages::defaultPageSize()));
+    if (!error.isEmpty())
+        showErrorBox(
+            errorBoxText(texts::translated(texts::pages::WorksheetNotSaved).arg(path), error));
+    return error.isEmpty();
+}
+
+pages::SquareDrawing TForm10::currentDrawing() const {
+    pages::SquareDrawing drawing;
+    drawing.outerHeight = drawnHeight_.value_or(Height());
+    drawing.pattern = LB7->ItemIndex();
+    drawing.overlay = overlay();
+    drawing.overlay.focus.reset();
+    return drawing;
 }
 
 Marking TForm10::shownMarking() const {
