@@ -16,17 +16,22 @@
 #include "tcanvas.h"
 #include "tform10.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -34,6 +39,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +204,66 @@ PdfPages readPdf(const QByteArray& pdf) {
     if (match.hasMatch())
         pages.size = {match.captured(1).toDouble(), match.captured(2).toDouble()};
     return pages;
+}
+
+// Answers the modal dialogs that come up, one after the other, each by its own step: a step
+// returns true once it has answered its dialog. The dialogs run their own event loops, so they
+// are looked for from a timer.
+void answerDialogs(const std::vector<std::function<bool(QWidget*)>>& steps,
+                   const std::function<void()>& cause) {
+    std::size_t next = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != nullptr && dialog->isActiveWindow() && next < steps.size() &&
+            steps[next](dialog))
+            ++next;
+    });
+    answerer.start(20);
+    cause();
+    EXPECT_EQ(next, steps.size()) << "a dialog did not come";
+}
+
+// The worksheet by keyboard alone: the blank grid and the answer key chosen with the arrow keys,
+// Tab and Space, a name typed without its ending; the PDF has the two pages.
+TEST_F(PagesTest, TheWorksheetIsChosenByKeyboardAndSavedWithItsEnding) {
+    bool blank = false;
+    bool answerKey = false;
+    const auto worksheetButtons = [](QWidget* dialog) -> std::vector<QAbstractButton*> {
+        if (dialog->objectName() != QLatin1String(pages::WorksheetDialogName))
+            return {};
+        return {dialog->findChildren<QRadioButton*>().at(1), dialog->findChild<QCheckBox*>()};
+    };
+    // The arrow key moves to the blank grid, Tab to the answer key, Space ticks it.
+    answerDialogs({[&](QWidget* dialog) {
+                       const auto buttons = worksheetButtons(dialog);
+                       if (buttons.empty())
+                           return false;
+                       for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Space})
+                           QTest::keyClick(dialog->focusWidget(), key);
+                       blank = buttons[0]->isChecked();
+                       answerKey = buttons[1]->isChecked();
+                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                       return true;
+                   },
+                   [&](QWidget* dialog) {
+                       auto* files = qobject_cast<QFileDialog*>(dialog);
+                       if (files == nullptr)
+                           return false;
+                       files->setDirectory(folder.path());
+                       auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                       if (name == nullptr)
+                           return false;
+                       name->setText(QStringLiteral("klasse"));
+                       QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                       return true;
+                   }},
+                  [&] { form->SaveWorksheetC(form->PB4); });
+    EXPECT_TRUE(blank);
+    EXPECT_TRUE(answerKey);
+    QFile pdf(path(QStringLiteral("klasse.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readPdf(pdf.readAll()).count, 2);
 }
 
 // Each format written through the window and read back: the PNG's pixels are the copied

@@ -439,12 +439,14 @@ void TForm10::SaveWorksheetC(TObject*) {
 }
 
 bool TForm10::saveWorksheet(const QString& path, const pages::WorksheetOptions& options) {
-    const QString error = pages::writeFileAtomically(
-        path, pages::worksheetPdf(currentDrawing(), options, pages::defaultPageSize()));
-    if (!error.isEmpty())
+    const QByteArray pdf = pages::worksheetPdf(currentDrawing(), options, pages::defaultPageSize());
+    // An empty document is a drawing that failed; an empty file is never written for it.
+    const QString error = pdf.isEmpty() ? QString() : pages::writeFileAtomically(path, pdf);
+    const bool written = !pdf.isEmpty() && error.isEmpty();
+    if (!written)
         showErrorBox(
             errorBoxText(texts::translated(texts::pages::WorksheetNotSaved).arg(path), error));
-    return error.isEmpty();
+    return written;
 }
 
 pages::SquareDrawing TForm10::currentDrawing() const {
