@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -493,6 +494,32 @@ TEST_F(PagesTest, WorksheetPagesShowTheGridAndTheAnswerKey) {
                 ++sketches;
         EXPECT_EQ(sketches, GroupCount);
     }
+}
+
+// Printing from the menu: the worksheet dialog taken as it stands, then the print dialog's own
+// "print to file" as PDF; poppler reads the one page back.
+TEST_F(PagesTest, PrintingFromTheMenuGoesThroughThePrintDialog) {
+    const QString printed = path(QStringLiteral("gedruckt.pdf"));
+    answerDialogs({[&](QWidget* dialog) {
+                       if (dialog->objectName() != QLatin1String(pages::WorksheetDialogName))
+                           return false;
+                       QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                       return true;
+                   },
+                   [&](QWidget* dialog) {
+                       auto* print = qobject_cast<QPrintDialog*>(dialog);
+                       auto* file = print ? print->findChild<QLineEdit*>(QStringLiteral("filename"))
+                                          : nullptr;
+                       if (file == nullptr || !file->isEnabled())
+                           return false;
+                       file->setText(printed);
+                       QMetaObject::invokeMethod(print, "accept", Qt::QueuedConnection);
+                       return true;
+                   }},
+                  [&] { form->PrintC(form->PB4); });
+    const std::vector<QImage> images = renderPages(printed, folder.path());
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_FALSE(inkedParts(images[0]).empty());
 }
 
 // A real print through Qt's printing to a PDF file, as the print dialog's "Print to file" does,

@@ -71,7 +71,7 @@ void drawSquarePage(QPainter& painter, int pageWidth, const SquareDrawing& drawi
     const QRectF square(0, y + 24, pageWidth, pageWidth * size.height() / double(size.width()));
     drawPicture(painter, square, drawing, 0);
     centredLine(canvas, pageWidth, qRound(square.bottom()) + 24,
-                texts::translated(texts::pages::Task), 12, false);
+                texts::translated(texts::pages::Task), 14, false);
 }
 
 void drawAnswerKeyPage(QPainter& painter, int pageWidth, int pageHeight) {
@@ -245,7 +245,7 @@ QByteArray worksheetPdf(const SquareDrawing& drawing, const WorksheetOptions& op
     pdf.setTitle(texts::translated(texts::Title));
     pdf.setResolution(PictureDotsPerInch);
     pdf.setPageSize(pageSize);
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setPageMargins(WorksheetMargins, QPageLayout::Millimeter);
     if (!drawWorksheet(pdf, drawing, options))
         return {};
     return bytes;

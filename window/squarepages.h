@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMarginsF>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -67,6 +68,9 @@ struct WorksheetOptions {
     // A second page with every group as a small square, numbered in the fixed order.
     bool answerKey = false;
 };
+
+// A worksheet's margins in millimetres, on every side.
+inline const QMarginsF WorksheetMargins{15, 15, 15, 15};
 
 // Draws the worksheet on a device of the page size and margins it has, one page after the other:
 // a title, the square across the page's width within the margins, and the task; then, if asked

@@ -420,6 +420,8 @@ void TForm10::PrintC(TObject*) {
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(texts::translated(texts::pages::WorksheetCaption));
+    // The margins of a saved worksheet, which the print dialog lets the teacher change.
+    printer.setPageMargins(pages::WorksheetMargins, QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
