@@ -285,19 +285,19 @@ TEST_F(PagesTest, PicturesAreWrittenAndReadBackInEachFormat) {
     QXmlStreamReader xml(&svg);
     int rects = 0;
     QStringList numbers;
-    QSize size;
+    QString viewBox;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("svg"))
-            size = {xml.attributes().value(QLatin1String("width")).toString().remove("mm").toInt(),
-                    xml.attributes().value(QLatin1String("height")).toString().toInt()};
+            viewBox = xml.attributes().value(QLatin1String("viewBox")).toString();
         else if (xml.name() == QLatin1String("rect"))
             ++rects;
         else if (xml.name() == QLatin1String("text"))
             numbers << xml.readElementText().trimmed();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(viewBox, QStringLiteral("0 0 %1 %2").arg(picture.width()).arg(picture.height()));
     EXPECT_GE(rects, 16) << "the cells as rectangles";
     for (int number = 1; number <= 16; ++number)
         EXPECT_TRUE(numbers.contains(QString::number(number))) << number << " as text";
