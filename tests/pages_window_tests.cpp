@@ -90,7 +90,12 @@ protected:
         ASSERT_NE(form, nullptr);
     }
 
-    void TearDown() override { form.reset(); }
+    void TearDown() override {
+        // The focus back on the list, as the finding tests leave it: the square's focus-out
+        // handler must not run while the window is being destroyed.
+        form->LB7->setFocus();
+        form.reset();
+    }
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
