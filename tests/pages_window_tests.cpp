@@ -59,15 +59,16 @@ bool isDark(const QColor& colour) {
     return colour.lightness() < 96;
 }
 
-// A picture's cell in logical pixels and the picture's scale, found from the picture alone: the
-// grid's outline is the first dark pixel from the left and from the right on the middle row.
+// Where a picture's grid starts and how many of its pixels make one of the window's, found from
+// the picture: the grid's outline, 4 cells and one line of pixels wide, is the first dark pixel
+// from the left and from the right on the middle row.
 struct FoundGrid {
     int left = 0;
     int top = 0;
-    double cell = 0;
+    double scale = 0;
 };
 
-FoundGrid findGrid(const QImage& image) {
+FoundGrid findGrid(const QImage& image, int cellSize) {
     const int middle = image.height() / 2;
     int left = 0;
     while (left < image.width() && !isDark(image.pixelColor(left, middle)))
@@ -79,7 +80,7 @@ FoundGrid findGrid(const QImage& image) {
     int top = 0;
     while (top < image.height() && !isDark(image.pixelColor(column, top)))
         ++top;
-    return {left, top, (right - left) / 4.0};
+    return {left, top, (right - left + 1) / double(4 * cellSize + 1)};
 }
 
 class PagesTest : public testing::Test {
@@ -138,8 +139,8 @@ TEST_F(PagesTest, CtrlCCopiesTheSquareAsDrawnAtPrintSize) {
               picture.convertToFormat(QImage::Format_RGB32));
     EXPECT_GE(picture.width(), pages::MinPictureWidth);
 
-    const FoundGrid grid = findGrid(picture);
-    const double scale = grid.cell / cellSize();
+    const FoundGrid grid = findGrid(picture, cellSize());
+    const double scale = grid.scale;
     EXPECT_NEAR(scale, std::round(scale), 0.01) << "a whole multiple of the window's pixels";
     EXPECT_GT(scale, 1.0);
     const view::CellFrames frames = view::cellFrames(cellSize());
@@ -171,6 +172,30 @@ TEST_F(PagesTest, CtrlCCopiesTheSquareAsDrawnAtPrintSize) {
 
     // The window's own drawing and its hit tests are as they were.
     EXPECT_EQ(form->squareGrid().cellSize(), cellSize());
+}
+
+// Whatever the window's size, and so its cell size, a picture is at least 1600 pixels across and
+// a whole multiple of its size in the window's pixels, with and without a line of text. (Below
+// an outer height of about 400 the numbers no longer fit their cells, in the window as here.)
+TEST(PictureSize, AtLeastPrintWidthInWholeMultiples) {
+    for (const int outerHeight : {400, 450, 734, 800, 1500, 3000}) {
+        for (const std::string text : {"", "16 + 3 = 19"}) {
+            SCOPED_TRACE(testing::Message() << outerHeight << " \"" << text << "\"");
+            pages::SquareDrawing drawing;
+            drawing.outerHeight = outerHeight;
+            drawing.overlay.text = text;
+            const QImage image = pages::pictureImage(drawing);
+            const int grid = 4 * expectedCellSize(outerHeight) + 1;
+            EXPECT_GE(image.width(), pages::MinPictureWidth);
+            EXPECT_GT(image.width(), grid);
+            const QSize logical = pages::pictureSize(drawing, 0);
+            EXPECT_EQ(logical.width(), grid) << "without a margin the grid is the width";
+            EXPECT_EQ(logical.height() > grid, !text.empty()) << "room for the text";
+            const double scale = findGrid(image, expectedCellSize(outerHeight)).scale;
+            EXPECT_NEAR(scale, std::round(scale), 0.01);
+            EXPECT_NEAR(image.width() / scale, std::round(image.width() / scale), 0.01);
+        }
+    }
 }
 
 // The menu item does what the key does; each new item shows its key.
