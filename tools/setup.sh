@@ -27,13 +27,14 @@ packages=(
     file dpkg-dev
 )
 # The tests' desktops (X with openbox, Wayland with weston and Xwayland), the accessibility bus
-# that screen readers use, the desktop-file and metainfo validators, the formatter.
+# that screen readers use, the desktop-file and metainfo validators, the formatter, and
+# poppler's tools that read back the PDF files the program writes.
 if [[ "$mode" == test ]]; then
     packages+=(
         xvfb openbox xdotool x11-utils
         weston xwayland imagemagick
         dbus at-spi2-core python3-pyatspi
-        desktop-file-utils appstream clang-format git
+        desktop-file-utils appstream clang-format git poppler-utils
     )
 fi
 
@@ -104,12 +105,13 @@ windows_build() {
         fi
         "${as_root[@]}" apt-get update
     fi
-    local deps jpeg qt
+    local deps jpeg qt svg
     deps=$(bash tools/windows/build-deps.sh)
     jpeg=$(sed -n 1p <<<"$deps")
     qt=$(sed -n 2p <<<"$deps")
+    svg=$(sed -n 3p <<<"$deps")
     # The tests only where they are run: each is a program of Qt's size.
-    cmake --preset windows "${strict[@]}" -D CMAKE_PREFIX_PATH="$qt" \
+    cmake --preset windows "${strict[@]}" -D CMAKE_PREFIX_PATH="$qt${svg:+;$svg}" \
         -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a" \
         -D MQ_BUILD_TESTS="$([[ "$mode" == test ]] && echo ON || echo OFF)"
     cmake --build --preset windows

@@ -572,5 +572,89 @@ from Quembel&apos;s &quot;Melancholia&quot;</translation>
         <source>Klicke vier Zahlen an, die zusammen 34 ergeben. Rechtsklick: weitere Möglichkeiten</source>
         <translation>Click four numbers that add up to 34. Right-click for more</translation>
     </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>B&amp;ild speichern …</source>
+        <translation>Save p&amp;icture …</translation>
+    </message>
+    <message>
+        <source>D&amp;rucken …</source>
+        <translation>P&amp;rint …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PD&amp;F speichern …</source>
+        <translation>Save &amp;worksheet as PDF …</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt als PDF speichern</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>magisches-quadrat</source>
+        <translation>magic-square</translation>
+    </message>
+    <message>
+        <source>arbeitsblatt</source>
+        <translation>worksheet</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists. Replace the file?</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Das Quadrat, &amp;wie es jetzt ist</source>
+        <translation>The square &amp;as it is now</translation>
+    </message>
+    <message>
+        <source>Ein &amp;leeres Quadrat mit den Zahlen</source>
+        <translation>A &amp;blank square with the numbers</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Lösungsblatt: alle 86 Gruppen</source>
+        <translation>With an answer &amp;key: all 86 groups</translation>
+    </message>
+    <message>
+        <source>Finde Gruppen von vier Zahlen mit der Summe 34 und male sie an.</source>
+        <translation>Find groups of four numbers that add up to 34 and colour them in.</translation>
+    </message>
+    <message>
+        <source>Lösungen: die 86 Gruppen von vier Zahlen mit der Summe 34</source>
+        <translation>Answers: the 86 groups of four numbers that add up to 34</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als „%1“ gespeichert werden.</source>
+        <translation>The picture cannot be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt kann nicht als „%1“ gespeichert werden.</source>
+        <translation>The worksheet cannot be saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>Das Arbeitsblatt kann nicht gedruckt werden.</source>
+        <translation>The worksheet cannot be printed.</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -27,15 +27,35 @@ QString keyRow(const QString& keys, const QString& what) {
 }
 
 // The keys as the menu shows them, in the language of Qt's own texts where it has one.
-QString keyNames(std::initializer_list<QKeySequence> keys) {
+QString keyNames(const std::vector<QKeySequence>& keys) {
     QStringList names;
     for (const QKeySequence& key : keys)
         names << key.toString(QKeySequence::NativeText);
     return names.join(QStringLiteral(", "));
 }
 
-QString keyRow(std::initializer_list<QKeySequence> keys, const char* what) {
-    return keyRow(keyNames(keys), texts::translated(what));
+// The keys that the help describes in words of its own, in the order it lists them; the
+// operations' and the menu's other keys follow the menu key under their own names.
+struct KeyRow {
+    std::vector<QKeySequence> keys;
+    const char* what;
+};
+
+const std::vector<KeyRow>& describedKeys() {
+    namespace help = texts::help;
+    static const std::vector<KeyRow> rows = {
+        {{QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, help::TabAction},
+        {{}, help::ArrowAction},
+        {{QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)}, help::MarkAction},
+        {{QKeySequence(Qt::Key_Escape)}, help::EscapeAction},
+        {{QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp)}, help::PageAction},
+        {{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, help::MenuAction},
+        {{QKeySequence(Qt::Key_F11)}, help::FullScreenAction},
+        {{QKeySequence(Qt::Key_F1)}, help::HelpAction},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
+         help::CloseAction},
+    };
+    return rows;
 }
 
 QString helpText(const HelpWindow::OperationKeys& operations) {
@@ -48,26 +68,28 @@ QString helpText(const HelpWindow::OperationKeys& operations) {
     html += heading(help::FindingHeading) + paragraph(help::Finding);
     html += heading(help::KeysHeading);
     html += QStringLiteral("<table cellspacing=\"4\">");
-    html +=
-        keyRow({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, help::TabAction);
-    html += keyRow(texts::translated(help::ArrowKeys), texts::translated(help::ArrowAction));
-    html += keyRow({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)}, help::MarkAction);
-    html += keyRow({QKeySequence(Qt::Key_Escape)}, help::EscapeAction);
-    html +=
-        keyRow({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp)}, help::PageAction);
-    for (const auto& [key, what] : operations)
-        html += keyRow(keyNames({key}), what);
-    html += keyRow({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-                   help::MenuAction);
-    html += keyRow({QKeySequence(Qt::Key_F11)}, help::FullScreenAction);
-    html += keyRow({QKeySequence(Qt::Key_F1)}, help::HelpAction);
-    html += keyRow({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
-                   help::CloseAction);
+    for (const KeyRow& row : describedKeys()) {
+        if (row.what == help::MenuAction)
+            for (const auto& [key, what] : operations)
+                html += keyRow(keyNames({key}), what);
+        // The arrow keys are named in words: Qt has no name for the four together.
+        const QString keys =
+            row.keys.empty() ? texts::translated(help::ArrowKeys) : keyNames(row.keys);
+        html += keyRow(keys, texts::translated(row.what));
+    }
     html += QStringLiteral("</table>");
     return html;
 }
 
 } // namespace
+
+bool HelpWindow::describes(const QKeySequence& key) {
+    for (const KeyRow& row : describedKeys())
+        for (const QKeySequence& described : row.keys)
+            if (described == key)
+                return true;
+    return false;
+}
 
 HelpWindow::HelpWindow(QWidget* owner, const OperationKeys& operations) : QDialog(owner) {
     setWindowTitle(texts::translated(texts::help::WindowTitle));

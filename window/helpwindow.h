@@ -19,8 +19,12 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // The operations' keys with what each does, as the main window has them.
+    // Keys with what each does, as the main window has them: the operations' and those of the
+    // menu's items that the help does not describe itself.
     using OperationKeys = std::vector<std::pair<QKeySequence, QString>>;
+
+    // Whether the help describes the key in words of its own.
+    static bool describes(const QKeySequence& key);
 
     HelpWindow(QWidget* owner, const OperationKeys& operations);
 

@@ -6,6 +6,7 @@
 #include "builtinpictures.h"
 #include "findtexts.h"
 #include "messageboxes.h"
+#include "pagetexts.h"
 #include "patterns.h"
 #include "pictures.h"
 #include "schoolsettings.h"
@@ -18,10 +19,16 @@
 #include "tjpegimage.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <algorithm>
 #include <utility>
@@ -157,6 +164,15 @@ TForm10::TForm10() {
     connect(RestartItem, &QAction::triggered, this,
             [this] { fireEvent(handler(this, &TForm10::RestartC), PM1); });
     PM1->addAction(RestartItem);
+    PM1->addSeparator();
+    addKeyedItem(texts::pages::CopyPicture, QKeySequence::Copy,
+                 handler(this, &TForm10::CopyPictureC));
+    addKeyedItem(texts::pages::SavePicture, QKeySequence(Qt::CTRL | Qt::Key_S),
+                 handler(this, &TForm10::SavePictureC));
+    addKeyedItem(texts::pages::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
+                 handler(this, &TForm10::PrintC));
+    PM1->addItem(texts::translated(texts::pages::SaveWorksheet),
+                 handler(this, &TForm10::SaveWorksheetC));
     PM1->addSeparator();
     FullScreenItem = PM1->addItem(texts::translated(texts::classroom::FullScreen),
                                   handler(this, &TForm10::FullScreenC));
@@ -458,6 +474,9 @@ void TForm10::HelpC(TObject*) {
         HelpWindow::OperationKeys operations;
         for (const TSpeedButton* button : {S24, S26, S8, S9, S10})
             operations.emplace_back(button->shortcut(), button->accessibleName());
+        for (const QAction* item : PM1->actions())
+            if (!item->shortcut().isEmpty() && !HelpWindow::describes(item->shortcut()))
+                operations.emplace_back(item->shortcut(), item->iconText());
         Help = new HelpWindow(this, operations);
     }
     Help->show();
@@ -479,6 +498,105 @@ void TForm10::FullScreenP(TObject*) {
     const int outerHeight = FullView->drawingHeight();
     paintSquare(*FullView->box(), outerHeight, LB7->ItemIndex(), large);
     fullScreenDrawnHeight_ = outerHeight;
+}
+
+void TForm10::addKeyedItem(const char* caption, const QKeySequence& key, TNotifyEvent onClick) {
+    QAction* item = PM1->addItem(texts::translated(caption), std::move(onClick));
+    // On the square, not on the list, whose Ctrl+C copies its entry.
+    PM1->setItemKey(item, key, *PB4);
+}
+
+void TForm10::CopyPictureC(TObject*) {
+    QGuiApplication::clipboard()->setMimeData(pages::pictureMimeData(currentDrawing()).release());
+}
+
+QString TForm10::askSavePath(const char* caption, const char* fileName,
+                             const QStringList& filters) {
+    QString filter = filters.first();
+    QString path = QFileDialog::getSaveFileName(
+        this, texts::translated(caption), texts::translated(fileName), filters.join(";;"), &filter);
+    if (path.isEmpty() || pages::formatOfFile(path))
+        return path;
+    // The type chosen in the dialog gives the ending: "(*.png)" gives ".png".
+    const qsizetype star = filter.lastIndexOf(QLatin1String("*."));
+    path += filter.mid(star + 1, filter.size() - star - 2);
+    // The dialog asked only about the name as it was typed.
+    if (QFileInfo::exists(path) &&
+        !askYesNo(this,
+                  texts::translated(texts::pages::ReplaceQuestion).arg(QFileInfo(path).fileName())))
+        return {};
+    return path;
+}
+
+void TForm10::SavePictureC(TObject*) {
+    QStringList filters{texts::translated(texts::pages::PngFilter)};
+    if (pages::canWrite(pages::PictureFormat::Svg))
+        filters << texts::translated(texts::pages::SvgFilter);
+    filters << texts::translated(texts::pages::PdfFilter);
+    const QString path =
+        askSavePath(texts::pages::SavePictureCaption, texts::pages::PictureFileName, filters);
+    if (!path.isEmpty())
+        savePicture(path);
+}
+
+bool TForm10::savePicture(const QString& path) {
+    const std::optional<pages::PictureFormat> format = pages::formatOfFile(path);
+    const QString sentence = texts::translated(texts::pages::PictureNotSaved).arg(path);
+    if (!format || !pages::canWrite(*format)) {
+        showErrorBox(errorBoxText(sentence));
+        return false;
+    }
+    const QString error =
+        pages::writeFileAtomically(path, pages::pictureFile(currentDrawing(), *format));
+    if (!error.isEmpty())
+        showErrorBox(errorBoxText(sentence, error));
+    return error.isEmpty();
+}
+
+void TForm10::PrintC(TObject*) {
+    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    if (!options)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(texts::translated(texts::pages::WorksheetCaption));
+    // The margins of a saved worksheet, which the print dialog lets the teacher change.
+    printer.setPageMargins(pages::WorksheetMargins, QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!pages::drawWorksheet(printer, currentDrawing(), *options))
+        showErrorBox(errorBoxText(texts::translated(texts::pages::NotPrinted)));
+}
+
+void TForm10::SaveWorksheetC(TObject*) {
+    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    if (!options)
+        return;
+    const QString path =
+        askSavePath(texts::pages::SaveWorksheetCaption, texts::pages::WorksheetFileName,
+                    {texts::translated(texts::pages::PdfFilter)});
+    if (!path.isEmpty())
+        saveWorksheet(path, *options);
+}
+
+bool TForm10::saveWorksheet(const QString& path, const pages::WorksheetOptions& options) {
+    const QByteArray pdf = pages::worksheetPdf(currentDrawing(), options, pages::defaultPageSize());
+    // An empty document is a drawing that failed; an empty file is never written for it.
+    const QString error = pdf.isEmpty() ? QString() : pages::writeFileAtomically(path, pdf);
+    const bool written = !pdf.isEmpty() && error.isEmpty();
+    if (!written)
+        showErrorBox(
+            errorBoxText(texts::translated(texts::pages::WorksheetNotSaved).arg(path), error));
+    return written;
+}
+
+pages::SquareDrawing TForm10::currentDrawing() const {
+    pages::SquareDrawing drawing;
+    drawing.outerHeight = drawnHeight_.value_or(Height());
+    drawing.pattern = LB7->ItemIndex();
+    drawing.overlay = overlay();
+    drawing.overlay.focus.reset();
+    return drawing;
 }
 
 Marking TForm10::shownMarking() const {

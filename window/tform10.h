@@ -9,6 +9,7 @@
 #include "helpwindow.h"
 #include "progresskeeper.h"
 #include "squareaccessible.h"
+#include "squarepages.h"
 #include "squareview.h"
 #include "tform.h"
 #include "timage.h"
@@ -90,6 +91,21 @@ public:
     void CloseC(TObject* Sender);
     void FullScreenP(TObject* Sender);
 
+    void CopyPictureC(TObject* Sender);
+    void SavePictureC(TObject* Sender);
+    void PrintC(TObject* Sender);
+    void SaveWorksheetC(TObject* Sender);
+
+    // The square as the window draws it now, without the focus frame: what a picture or a
+    // worksheet shows.
+    pages::SquareDrawing currentDrawing() const;
+    // Writes the picture in the format its name's ending chooses; a failure is told in an
+    // error box. True where the file was written.
+    bool savePicture(const QString& path);
+    // Writes the worksheet as PDF on pages of the default printer's size; a failure is told in
+    // an error box. True where the file was written.
+    bool saveWorksheet(const QString& path, const pages::WorksheetOptions& options);
+
     // The numbers the square shows marked: the learner's, or the group under review.
     Marking shownMarking() const;
     // The cell with the keyboard focus, while the square has it.
@@ -136,6 +152,11 @@ private:
     // What the review shows of its group, on the screen or to a screen reader.
     std::string reviewedText(bool spoken) const;
     view::SquareOverlay overlay() const;
+    // An item of the square's menu whose key works wherever the square has the focus.
+    void addKeyedItem(const char* caption, const QKeySequence& key, TNotifyEvent onClick);
+    // The file the save dialog chose, its ending added from the chosen type where it has
+    // none of the three; empty when cancelled.
+    QString askSavePath(const char* caption, const char* fileName, const QStringList& filters);
     // Draws the square again and tells screen readers what it says now.
     void redrawAndReport();
     // Draws the square again and tells screen readers what it says now, and the text.

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2027 The magisches-quadrat authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what the Windows program links, from Debian's own source packages, with the project's
-# mingw-w64 toolchain: libjpeg-turbo (static, with its SIMD code) and then a static Qt against
-# that same libjpeg, so that Qt and the program share one copy. Each is built once and kept under
+# mingw-w64 toolchain: libjpeg-turbo (static, with its SIMD code), then a static Qt against
+# that same libjpeg, so that Qt and the program share one copy, and Qt's SVG module against that
+# Qt, for the pictures the program writes. Each is built once and kept under
 # ~/.cache/magisches-quadrat/, in a folder named by its version and a digest of how it is built
 # (the options below, the toolchain file, the compiler); a second run finds it and builds nothing.
 #
-#   build-deps.sh        prints the two install folders, one per line: libjpeg-turbo, Qt
+#   build-deps.sh        prints the three install folders, one per line: libjpeg-turbo, Qt, Qt SVG
 #
 # Needs the packages that tools/setup.sh installs for "windows" and a deb-src line for Debian.
 set -euo pipefail
@@ -37,6 +38,15 @@ fetch_source() {
     find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package*" -print -quit
 }
 
+# Whether apt can fetch a source package's files: a trial download into a folder thrown away.
+source_served() {
+    local try served=0
+    try=$(mktemp -d "$cache/source.XXXXXX")
+    (cd "$try" && apt-get source -qq --download-only "$1" >/dev/null 2>&1) || served=1
+    rm -rf "$try"
+    return "$served"
+}
+
 # step LOG COMMAND...: runs a step of a build with its output in LOG, shown only where it fails.
 step() {
     local log=$1
@@ -54,7 +64,8 @@ build_once() {
     [[ -f $prefix/.complete ]] && return 0
     echo "build-deps: building $what for Windows (once)" >&2
     work=$(mktemp -d "$cache/build.XXXXXX")
-    trap 'rm -rf "$work"' EXIT
+    # The folder's name now: the trap runs after this function's locals are gone.
+    trap "rm -rf '$work'" EXIT
     src=$(fetch_source "$work" "$package")
     rm -rf "$prefix"
     step "$work/configure.log" cmake -S "$src" -B "$work/build" -G Ninja \
@@ -101,5 +112,22 @@ build_once qt6-base "$qt" "Qt $qt_version (about 35 CPU-minutes)" "${qt_options[
     -D QT_QMAKE_TARGET_MKSPEC=win32-g++ \
     -D JPEG_INCLUDE_DIR="$jpeg/include" -D JPEG_LIBRARY="$jpeg/lib/libjpeg.a"
 
+# Qt SVG in a folder of its own, keyed by the Qt it builds against; Qt's own build helpers come
+# from that Qt. An archive that serves no source for it leaves the program without SVG pictures
+# (an empty line instead of the folder), rather than without a Windows build.
+svg_options=(-D BUILD_SHARED_LIBS=OFF -D QT_BUILD_EXAMPLES=OFF -D QT_BUILD_TESTS=OFF)
+svg_version=$(source_version qt6-svg)
+svg=$cache/qtsvg-$svg_version-mingw64-$(digest "${svg_options[@]}" "$qt")
+if [[ ! -f $svg/.complete ]] && ! source_served qt6-svg; then
+    echo "build-deps: the archive serves no source of qt6-svg $svg_version;" \
+        "the Windows program is built without SVG pictures" >&2
+    svg=
+else
+    build_once qt6-svg "$svg" "Qt SVG $svg_version (about 2 CPU-minutes)" "${svg_options[@]}" \
+        -D CMAKE_PREFIX_PATH="$qt" \
+        -D QT_HOST_PATH=/usr -D QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+fi
+
 echo "$jpeg"
 echo "$qt"
+echo "$svg"
