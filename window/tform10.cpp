@@ -16,6 +16,7 @@
 #include "texts.h"
 #include "tjpegimage.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -131,6 +132,12 @@ TForm10::TForm10() {
     PM1 = new TPopupMenu(PB4);
     PM1->addItem(texts::translated(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
     PM1->addItem(texts::translated(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
+    QAction* overviewItem =
+        PM1->addItem(QCoreApplication::translate("overview", GroupOverview::MenuItem),
+                     handler(this, &TForm10::OverviewC));
+    overviewItem->setShortcut(QKeySequence(QString::fromUtf8(GroupOverview::Shortcut)));
+    // The key works in the whole window, not only while the menu is open.
+    addAction(overviewItem);
     PM1->addSeparator();
     NextGroupItem = PM1->addItem(texts::translated(texts::finding::NextGroup),
                                  handler(this, &TForm10::NextGroupC));
@@ -223,6 +230,8 @@ void TForm10::PB4P(TObject*) {
     const int outerHeight = Height();
     paintSquare(*PB4, outerHeight, LB7->ItemIndex(), overlay());
     drawnHeight_ = outerHeight;
+    // Every change of the arrangement or of the groups found is drawn here.
+    tellOverview();
 }
 
 void TForm10::FormFrameChange(TObject*) {
@@ -330,6 +339,18 @@ void TForm10::EndReviewC(TObject*) {
         endReview();
 }
 
+void TForm10::OverviewC(TObject*) {
+    loadProgress();
+    if (!overview_) {
+        overview_ = new GroupOverview(this);
+        connect(overview_, &GroupOverview::groupChosen, this, &TForm10::showGroup);
+    }
+    tellOverview();
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
 void TForm10::RestartC(TObject*) {
     if (!askYesNo(this, texts::translated(texts::finding::RestartQuestion)))
         return;
@@ -365,8 +386,10 @@ void TForm10::loadProgress() {
     progress_ = new ProgressKeeper(
         ProgressFile(ProgressFile::defaultPath(), ProgressFile::oldDefaultPath()), this);
     // Groups another window found count as well.
-    connect(progress_, &ProgressKeeper::foundChanged, this,
-            [this] { found_ = progress_->found(); });
+    connect(progress_, &ProgressKeeper::foundChanged, this, [this] {
+        found_ = progress_->found();
+        tellOverview();
+    });
     connect(progress_, &ProgressKeeper::setAside, this, [this](const QString& path) {
         showNotice(this, texts::translated(texts::finding::DamagedNotice).arg(path));
     });
@@ -428,6 +451,22 @@ void TForm10::stepReview(int step) {
     if (review_->group)
         showAndTell(
             view::reviewSpeech(*review_->group, found_.test(*review_->group), texts::UserLanguage));
+}
+
+void TForm10::showGroup(int group) {
+    loadProgress();
+    const bool all = !found_.test(static_cast<std::size_t>(group));
+    FoundGroups shown = found_;
+    if (all)
+        shown.set();
+    // One step on from the group before it, so the review says it as its own steps do.
+    review_ = Review{all, stepGroup(shown, group, -1)};
+    stepReview(1);
+}
+
+void TForm10::tellOverview() {
+    if (overview_)
+        overview_->setState(Square, found_);
 }
 
 void TForm10::endReview() {

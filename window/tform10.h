@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "groupoverview.h"
 #include "groups.h"
 #include "handlers.h"
 #include "progresskeeper.h"
@@ -79,6 +80,7 @@ public:
     void PreviousGroupC(TObject* Sender);
     void EndReviewC(TObject* Sender);
     void RestartC(TObject* Sender);
+    void OverviewC(TObject* Sender);
 
     // The numbers the square shows marked: the learner's, or the group under review.
     Marking shownMarking() const;
@@ -86,6 +88,11 @@ public:
     std::optional<view::CellPosition> keyboardCell() const;
     // The group under review, if one is shown.
     std::optional<int> reviewedGroup() const;
+    // Shows one group on the square as the review shows it: among the found groups if it is
+    // one of them, else among all.
+    void showGroup(int group);
+    // The overview of the groups, once the learner has opened it.
+    GroupOverview* overview() const { return overview_; }
 
     TListBox* patternList() const override { return LB7; }
     FindingState findingState() const override { return {shownMarking(), keyboardCell()}; }
@@ -110,6 +117,8 @@ private:
     void startReview(bool all);
     void stepReview(int step);
     void endReview();
+    // Brings the overview up to date with the arrangement and the groups found.
+    void tellOverview();
     view::SquareOverlay overlay() const;
     // Draws the square again and tells screen readers what it says now.
     void redrawAndReport();
@@ -126,6 +135,7 @@ private:
     QAction* NextGroupItem = nullptr;
     QAction* PreviousGroupItem = nullptr;
     QAction* EndReviewItem = nullptr;
+    GroupOverview* overview_ = nullptr;
 
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;
