@@ -154,6 +154,22 @@ protected:
         return {};
     }
 
+    // The colour of an item's top-left corner on the screen, outside its small square.
+    static QColor itemCorner(GroupOverview& overview, int group) {
+        QListView& list = *overview.groupList();
+        const QAbstractItemModel& model = *list.model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            if (index.data(Qt::UserRole).toInt() == group) {
+                list.scrollTo(index);
+                return list.viewport()->grab().toImage().pixelColor(
+                    list.visualRect(index).topLeft() + QPoint(2, 2));
+            }
+        }
+        ADD_FAILURE() << "group " << group << " is not shown";
+        return {};
+    }
+
     // The cells of the square that hold the group's numbers now, storage order.
     static std::vector<bool> cellsOnTheSquare(int group) {
         const NumberGroup& numbers = SumGroups()[static_cast<std::size_t>(group)];
@@ -314,6 +330,11 @@ TEST_F(OverviewTest, KeysMoveAndEnterShowsTheGroupOnTheSquare) {
     selectGroup(*overview, 10);
     QTest::keyClick(list, Qt::Key_Right);
     EXPECT_EQ(overview->currentGroup(), 11);
+    // The item the keys are on stands out in the selection's colour, the one they left not.
+    EXPECT_EQ(itemCorner(*overview, 11),
+              list->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_NE(itemCorner(*overview, 10),
+              list->palette().color(QPalette::Active, QPalette::Highlight));
     QTest::keyClick(list, Qt::Key_Left);
     EXPECT_EQ(overview->currentGroup(), 10);
     QTest::keyClick(list, Qt::Key_Down);

@@ -7,9 +7,12 @@
 #include "groupsketch.h"
 #include "tbitmap.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
@@ -115,8 +118,12 @@ public:
         initStyleOption(&item, index);
         const QWidget* widget = option.widget;
         QStyle* style = widget != nullptr ? widget->style() : nullptr;
-        if (style != nullptr)
-            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+        // The selection in the active colours also while the window is inactive: beside the
+        // main window it still shows which group Enter would show.
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        if (selected)
+            painter->fillRect(option.rect,
+                              item.palette.color(QPalette::Active, QPalette::Highlight));
 
         // Drawn at the screen's device pixels, so the lines stay sharp at every scale.
         TBitmap sketch(SketchSide, SketchSide, painter->device()->devicePixelRatioF());
@@ -129,9 +136,8 @@ public:
         const QRect textRect(option.rect.x(), sketchRect.bottom() + Margin, option.rect.width(),
                              option.fontMetrics.height());
         painter->save();
-        painter->setPen(item.palette.color(QPalette::Normal, (item.state & QStyle::State_Selected)
-                                                                 ? QPalette::HighlightedText
-                                                                 : QPalette::Text));
+        painter->setPen(item.palette.color(QPalette::Active,
+                                           selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(textRect, Qt::AlignCenter, item.text);
         painter->restore();
 
@@ -206,8 +212,29 @@ GroupOverview::GroupOverview(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
+    list_->installEventFilter(this);
     refresh();
     list_->setFocus();
+}
+
+bool GroupOverview::eventFilter(QObject* watched, QEvent* event) {
+    // The list tells screen readers of its current item when the item changes, or when Tab
+    // brings the focus; as the window becomes active, it names only itself. Then the current
+    // item is told as well, once the list's own report is out.
+    if (watched == list_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QModelIndex current = list_->currentIndex();
+                if (!list_->hasFocus() || !current.isValid())
+                    return;
+                QAccessibleEvent focused(list_, QAccessible::Focus);
+                focused.setChild(current.row());
+                QAccessible::updateAccessibility(&focused);
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 GroupOverview::~GroupOverview() = default;
@@ -267,7 +294,10 @@ void GroupOverview::refresh() {
 }
 
 void GroupOverview::keepCurrentItem() {
-    // Where the filter took the current item away, the keys start again from the first one.
+    // Where the filter took the current item away, the keys start again from the first one. It
+    // is selected too, as the keys select it, so a screen reader names it as the list gets
+    // the focus.
     if (!list_->currentIndex().isValid() && filtered_->rowCount() > 0)
-        list_->setCurrentIndex(filtered_->index(0, 0));
+        list_->selectionModel()->setCurrentIndex(filtered_->index(0, 0),
+                                                 QItemSelectionModel::ClearAndSelect);
 }

@@ -64,6 +64,9 @@ signals:
     // The learner asks to see this group on the square.
     void groupChosen(int group);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
     void keepCurrentItem();
