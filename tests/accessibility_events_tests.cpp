@@ -5,6 +5,7 @@
 // the place of the platform's bridge. Qt hands events on only while an assistive client can
 // listen, so this test runs on a desktop with an accessibility bus, which tests/e2e/run-atspi.sh
 // starts for it.
+#include "groupoverview.h"
 #include "mainwindow.h"
 #include "squareaccessible.h"
 #include "tform10.h"
@@ -224,6 +225,23 @@ TEST(AccessibleInterfacesWhileListening, AreTheProgramsFromTheStart) {
     ASSERT_NE(note, nullptr) << "the window cannot announce";
     ASSERT_EQ(note->childCount(), 1);
     EXPECT_EQ(note->child(0)->text(QAccessible::Name), QStringLiteral("Probe"));
+}
+
+// As the overview of the groups becomes active, Qt names only its list; the window names the
+// list's current item after it, so a screen reader reads the small square the keys are on.
+TEST_F(AccessibilityEventsTest, TheOverviewNamesItsCurrentItemAsItBecomesActive) {
+    EventRecorder recorder;
+    form->OverviewC(form.get());
+    ASSERT_NE(form->overview(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->overview()));
+    const QString shown =
+        event(QAccessible::ObjectShow, QAccessible::Client, QStringLiteral("of GroupOverview"));
+    const QString itemFocused =
+        event(QAccessible::Focus, QAccessible::ListItem, QStringLiteral("of QListView"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const qsizetype shownAt = recorder.events.indexOf(shown);
+        return shownAt >= 0 && recorder.events.indexOf(itemFocused, shownAt) > shownAt;
+    })) << lines(recorder.events);
 }
 
 } // namespace
