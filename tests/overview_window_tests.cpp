@@ -227,6 +227,9 @@ TEST_F(OverviewTest, ItemsSayAndShowWhichGroupsAreFound) {
     GroupOverview* overview = open();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->countLabel()->text(), QStringLiteral("Gefunden: 2 von 86"));
+    // A screen reader hears the count with the list's name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overview->groupList())->text(QAccessible::Name),
+              QStringLiteral("Die Gruppen. Gefunden: 2 von 86"));
 
     std::set<int> foundGroups;
     for (const NumberGroup& numbers : found)

@@ -184,10 +184,6 @@ Technical detail: %2</translation>
         <translation>Only groups in none of the list&apos;s patterns</translation>
     </message>
     <message>
-        <source>Die Gruppen</source>
-        <translation>The groups</translation>
-    </message>
-    <message>
         <source>Gruppe %1: %2, gefunden</source>
         <translation>Group %1: %2, found</translation>
     </message>
@@ -198,6 +194,10 @@ Technical detail: %2</translation>
     <message>
         <source>&amp;Übersicht der Gruppen</source>
         <translation>&amp;Overview of the groups</translation>
+    </message>
+    <message>
+        <source>Die Gruppen. Gefunden: %1 von %2</source>
+        <translation>The groups. Found: %1 of %2</translation>
     </message>
 </context>
 <context>

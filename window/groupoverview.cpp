@@ -36,7 +36,8 @@ constexpr char AllGroups[] = QT_TRANSLATE_NOOP("overview", "Alle Gruppen");
 constexpr char PatternGroups[] = QT_TRANSLATE_NOOP("overview", "Nur Gruppen der Muster der Liste");
 constexpr char OtherGroups[] =
     QT_TRANSLATE_NOOP("overview", "Nur Gruppen in keinem Muster der Liste");
-constexpr char ListName[] = QT_TRANSLATE_NOOP("overview", "Die Gruppen");
+// The list's name carries the count, which a screen reader says as the list gets the focus.
+constexpr char ListName[] = QT_TRANSLATE_NOOP("overview", "Die Gruppen. Gefunden: %1 von %2");
 // A group not yet found is read as the screen shows it, by its place only, so that a screen
 // reader gives away no more than the empty grid does.
 constexpr char FoundItem[] = QT_TRANSLATE_NOOP("overview", "Gruppe %1: %2, gefunden");
@@ -189,7 +190,6 @@ GroupOverview::GroupOverview(QWidget* owner) : QWidget(owner, Qt::Window) {
     delegate_ = new GroupSketchDelegate(list_);
     list_->setItemDelegate(delegate_);
     list_->setModel(filtered_);
-    list_->setAccessibleName(translated(ListName));
     // Room for eight small squares a row and five rows; the window can be made larger.
     const QSize itemSize = delegate_->sizeHint(QStyleOptionViewItem(), {}) + QSize(4, 4);
     list_->setMinimumSize(8 * itemSize.width() + 24, 5 * itemSize.height() + 8);
@@ -287,9 +287,8 @@ void GroupOverview::refresh() {
     delegate_->setArrangement(arrangement_);
     list_->viewport()->update();
 
-    const QString count = translated(Count).arg(found_.count()).arg(GroupCount);
-    count_->setText(count);
-    list_->setAccessibleDescription(count);
+    count_->setText(translated(Count).arg(found_.count()).arg(GroupCount));
+    list_->setAccessibleName(translated(ListName).arg(found_.count()).arg(GroupCount));
     keepCurrentItem();
 }
 

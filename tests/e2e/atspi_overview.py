@@ -68,9 +68,10 @@ frame = poll(overview_frame)
 if frame is None:
     print("FAIL: Ctrl+G opened no overview on the AT-SPI bus")
     sys.exit(1)
-group_list = poll(lambda: find(frame, pyatspi.ROLE_LIST, "Die Gruppen"))
+count = "Die Gruppen. Gefunden: %d von 86" % len(found)
+group_list = poll(lambda: find(frame, pyatspi.ROLE_LIST, count))
 if group_list is None:
-    print("FAIL: the overview has no list of the groups")
+    print("FAIL: the overview has no list named %r" % count)
     sys.exit(1)
 
 if group_list.childCount != 86:
