@@ -23,8 +23,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <string>
-
 namespace {
 
 constexpr char Context[] = "overview";

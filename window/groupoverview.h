@@ -56,6 +56,7 @@ public:
     // The group of the list's current item, if it has one.
     std::optional<int> currentGroup() const;
 
+    // Each item of the list holds its group's index in the fixed order under Qt::UserRole.
     QListView* groupList() const { return list_; }
     QComboBox* filterBox() const { return filterBox_; }
     QLabel* countLabel() const { return count_; }
