@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -227,9 +229,10 @@ TEST(AccessibleInterfacesWhileListening, AreTheProgramsFromTheStart) {
     EXPECT_EQ(note->child(0)->text(QAccessible::Name), QStringLiteral("Probe"));
 }
 
-// As the overview of the groups becomes active, Qt names only its list; the window names the
-// list's current item after it, so a screen reader reads the small square the keys are on.
-TEST_F(AccessibilityEventsTest, TheOverviewNamesItsCurrentItemAsItBecomesActive) {
+// As the overview of the groups becomes active, or Tab brings the focus back to its list, Qt
+// names only the list; the window names the list's current item after it, so a screen reader
+// reads the small square the keys are on.
+TEST_F(AccessibilityEventsTest, TheOverviewNamesItsCurrentItemAsItsListGetsTheFocus) {
     EventRecorder recorder;
     form->OverviewC(form.get());
     ASSERT_NE(form->overview(), nullptr);
@@ -242,6 +245,18 @@ TEST_F(AccessibilityEventsTest, TheOverviewNamesItsCurrentItemAsItBecomesActive)
         const qsizetype shownAt = recorder.events.indexOf(shown);
         return shownAt >= 0 && recorder.events.indexOf(itemFocused, shownAt) > shownAt;
     })) << lines(recorder.events);
+
+    // Back from the filter by Tab, after the filter changed the items.
+    GroupOverview& overview = *form->overview();
+    overview.filterBox()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.filterBox()->hasFocus(); }));
+    overview.filterBox()->setCurrentIndex(1);
+    QApplication::processEvents();
+    recorder.events.clear();
+    QTest::keyClick(overview.filterBox(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.groupList()->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.events.contains(itemFocused); }))
+        << lines(recorder.events);
 }
 
 } // namespace

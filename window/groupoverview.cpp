@@ -216,11 +216,12 @@ GroupOverview::GroupOverview(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 bool GroupOverview::eventFilter(QObject* watched, QEvent* event) {
-    // The list tells screen readers of its current item when the item changes, or when Tab
-    // brings the focus; as the window becomes active, it names only itself. Then the current
-    // item is told as well, once the list's own report is out.
+    // The list tells screen readers of its current item only when the item changes; as the
+    // window becomes active, or Tab brings the focus back after the filter changed the items,
+    // it names only itself. So the current item is told as well, once the list's own report is
+    // out. A click makes its item current, which the list tells itself.
     if (watched == list_ && event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
         QMetaObject::invokeMethod(
             this,
             [this] {
