@@ -5,13 +5,16 @@
 // the place of the platform's bridge. Qt hands events on only while an assistive client can
 // listen, so this test runs on a desktop with an accessibility bus, which tests/e2e/run-atspi.sh
 // starts for it.
+#include "groupoverview.h"
 #include "mainwindow.h"
 #include "squareaccessible.h"
 #include "tform10.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -224,6 +227,36 @@ TEST(AccessibleInterfacesWhileListening, AreTheProgramsFromTheStart) {
     ASSERT_NE(note, nullptr) << "the window cannot announce";
     ASSERT_EQ(note->childCount(), 1);
     EXPECT_EQ(note->child(0)->text(QAccessible::Name), QStringLiteral("Probe"));
+}
+
+// As the overview of the groups becomes active, or Tab brings the focus back to its list, Qt
+// names only the list; the window names the list's current item after it, so a screen reader
+// reads the small square the keys are on.
+TEST_F(AccessibilityEventsTest, TheOverviewNamesItsCurrentItemAsItsListGetsTheFocus) {
+    EventRecorder recorder;
+    form->OverviewC(form.get());
+    ASSERT_NE(form->overview(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->overview()));
+    const QString shown =
+        event(QAccessible::ObjectShow, QAccessible::Client, QStringLiteral("of GroupOverview"));
+    const QString itemFocused =
+        event(QAccessible::Focus, QAccessible::ListItem, QStringLiteral("of QListView"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const qsizetype shownAt = recorder.events.indexOf(shown);
+        return shownAt >= 0 && recorder.events.indexOf(itemFocused, shownAt) > shownAt;
+    })) << lines(recorder.events);
+
+    // Back from the filter by Tab, after the filter changed the items.
+    GroupOverview& overview = *form->overview();
+    overview.filterBox()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.filterBox()->hasFocus(); }));
+    overview.filterBox()->setCurrentIndex(1);
+    QApplication::processEvents();
+    recorder.events.clear();
+    QTest::keyClick(overview.filterBox(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.groupList()->hasFocus(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.events.contains(itemFocused); }))
+        << lines(recorder.events);
 }
 
 } // namespace

@@ -11,18 +11,24 @@
 #include "ownfolders.h"
 #include "square.h"
 #include "squareaccessible.h"
+#include "squarepages.h"
 #include "squareview.h"
 #include "texts.h"
 #include "tform10.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -468,9 +474,9 @@ TEST_F(SchoolSettingTest, OnlyTheSystemsFileKeepsTheUnfoundGroupsBack) {
         writeFile(settingsFile(QFile::decodeName(qgetenv("XDG_CONFIG_HOME"))), test.user);
         const std::unique_ptr<TForm10> form = showMainWindow();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->showsUnfoundGroups(), test.shown);
 
         form->PM1->Popup(*form->PB4, 10, 10);
+        EXPECT_EQ(form->showsUnfoundGroups(), test.shown);
         QAction* showAll = menuItem(*form, texts::finding::ShowAll);
         ASSERT_NE(showAll, nullptr);
         EXPECT_EQ(showAll->isVisible(), test.shown);
@@ -479,6 +485,28 @@ TEST_F(SchoolSettingTest, OnlyTheSystemsFileKeepsTheUnfoundGroupsBack) {
         // Not even a direct call shows them.
         showAll->trigger();
         EXPECT_EQ(form->reviewedGroup().has_value(), test.shown);
+        form->EndReviewC(form->PB4);
+
+        // The overview leaves out the groups not found: this learner has found none.
+        QTest::keyClick(form->LB7, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_NE(form->overview(), nullptr);
+        EXPECT_EQ(form->overview()->groupList()->model()->rowCount(), test.shown ? GroupCount : 0);
+        form->overview()->close();
+
+        // The worksheet offers no answer key.
+        bool offered = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            for (QWidget* dialog : QApplication::topLevelWidgets())
+                if (dialog->objectName() == QLatin1String(pages::WorksheetDialogName) &&
+                    dialog->isVisible()) {
+                    offered = dialog->findChild<QCheckBox*>()->isVisibleTo(dialog);
+                    qobject_cast<QDialog*>(dialog)->reject();
+                }
+        });
+        form->SaveWorksheetC(form->PB4);
+        EXPECT_EQ(offered, test.shown);
+        // The tests end with the focus in the list, away from the square.
+        form->LB7->setFocus();
     }
 }
 

@@ -266,6 +266,49 @@ Technical detail: %2</translation>
     </message>
 </context>
 <context>
+    <name>overview</name>
+    <message>
+        <source>Übersicht der Gruppen</source>
+        <translation>Overview of the groups</translation>
+    </message>
+    <message>
+        <source>Gefunden: %1 von %2</source>
+        <translation>Found: %1 of %2</translation>
+    </message>
+    <message>
+        <source>&amp;Zeigen:</source>
+        <translation>&amp;Show:</translation>
+    </message>
+    <message>
+        <source>Alle Gruppen</source>
+        <translation>All groups</translation>
+    </message>
+    <message>
+        <source>Nur Gruppen der Muster der Liste</source>
+        <translation>Only groups of the list&apos;s patterns</translation>
+    </message>
+    <message>
+        <source>Nur Gruppen in keinem Muster der Liste</source>
+        <translation>Only groups in none of the list&apos;s patterns</translation>
+    </message>
+    <message>
+        <source>Gruppe %1: %2, gefunden</source>
+        <translation>Group %1: %2, found</translation>
+    </message>
+    <message>
+        <source>Gruppe %1, noch nicht gefunden</source>
+        <translation>Group %1, not found yet</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht der Gruppen</source>
+        <translation>&amp;Overview of the groups</translation>
+    </message>
+    <message>
+        <source>Die Gruppen. Gefunden: %1 von %2</source>
+        <translation>The groups. Found: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>patterns</name>
     <message>
         <source>vier Spalten</source>

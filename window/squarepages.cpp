@@ -274,7 +274,7 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent) {
+std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent, bool offersAnswerKey) {
     QDialog dialog(parent);
     dialog.setObjectName(QLatin1String(WorksheetDialogName));
     dialog.setWindowTitle(texts::translated(texts::pages::WorksheetCaption));
@@ -289,10 +289,12 @@ std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent) {
     layout->addWidget(asDrawn);
     layout->addWidget(blank);
     layout->addWidget(answerKey);
+    // Where the school keeps the answers back, no page gives them away.
+    answerKey->setVisible(offersAnswerKey);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return WorksheetOptions{blank->isChecked(), answerKey->isChecked()};
+    return WorksheetOptions{blank->isChecked(), offersAnswerKey && answerKey->isChecked()};
 }
 
 } // namespace pages

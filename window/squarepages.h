@@ -91,8 +91,9 @@ QPageSize defaultPageSize();
 // is as it was. Empty where it worked, else what went wrong.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Asks the teacher what the worksheet shows; none when cancelled.
-std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent);
+// Asks the teacher what the worksheet shows, with an answer key only where it is offered; none
+// when cancelled.
+std::optional<WorksheetOptions> askWorksheetOptions(QWidget* parent, bool offersAnswerKey);
 
 // The object name of that dialog, for finding it among the top-level widgets.
 inline constexpr char WorksheetDialogName[] = "worksheetDialog";

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -142,6 +143,11 @@ TForm10::TForm10() {
     PM1->addItem(texts::translated(texts::finding::ShowFound), handler(this, &TForm10::ShowFoundC));
     ShowAllItem =
         PM1->addItem(texts::translated(texts::finding::ShowAll), handler(this, &TForm10::ShowAllC));
+    QAction* overviewItem =
+        PM1->addItem(QCoreApplication::translate("overview", GroupOverview::MenuItem),
+                     handler(this, &TForm10::OverviewC));
+    // The key works in the whole window, not only while the menu is open.
+    PM1->setItemKey(overviewItem, QKeySequence(QString::fromUtf8(GroupOverview::Shortcut)), *this);
     PM1->addSeparator();
     NextGroupItem = PM1->addItem(texts::translated(texts::finding::NextGroup),
                                  handler(this, &TForm10::NextGroupC));
@@ -298,6 +304,8 @@ void TForm10::PB4P(TObject* Sender) {
         shown.focus.reset();
     paintSquare(*PB4, outerHeight, LB7->ItemIndex(), shown);
     drawnHeight_ = outerHeight;
+    // Every change of the arrangement or of the groups found is drawn here.
+    tellOverview();
 }
 
 void TForm10::FormFrameChange(TObject*) {
@@ -418,6 +426,7 @@ void TForm10::ShowFoundC(TObject*) {
 }
 
 void TForm10::ShowAllC(TObject*) {
+    loadProgress();
     if (showsUnfoundGroups())
         startReview(true);
 }
@@ -442,6 +451,19 @@ void TForm10::StartingArrangementC(TObject* Sender) {
     ResetSquare();
     PB4P(Sender);
     announceOperation(*this, texts::accessible::BackToStart);
+}
+
+void TForm10::OverviewC(TObject*) {
+    loadProgress();
+    if (!overview_) {
+        overview_ = new GroupOverview(this);
+        connect(overview_, &GroupOverview::groupChosen, this, &TForm10::showGroup);
+        overview_->setShowsUnfound(showsUnfoundGroups());
+    }
+    tellOverview();
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
 }
 
 void TForm10::RestartC(TObject*) {
@@ -554,7 +576,10 @@ bool TForm10::savePicture(const QString& path) {
 }
 
 void TForm10::PrintC(TObject*) {
-    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    // The school's setting decides whether an answer key is offered.
+    loadProgress();
+    const std::optional<pages::WorksheetOptions> options =
+        pages::askWorksheetOptions(this, showsUnfoundGroups());
     if (!options)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -569,7 +594,10 @@ void TForm10::PrintC(TObject*) {
 }
 
 void TForm10::SaveWorksheetC(TObject*) {
-    const std::optional<pages::WorksheetOptions> options = pages::askWorksheetOptions(this);
+    // The school's setting decides whether an answer key is offered.
+    loadProgress();
+    const std::optional<pages::WorksheetOptions> options =
+        pages::askWorksheetOptions(this, showsUnfoundGroups());
     if (!options)
         return;
     const QString path =
@@ -616,9 +644,7 @@ std::optional<int> TForm10::reviewedGroup() const {
 }
 
 bool TForm10::showsUnfoundGroups() const {
-    if (!showsUnfound_)
-        showsUnfound_ = school::solutionsShown();
-    return *showsUnfound_;
+    return showsUnfound_;
 }
 
 bool TForm10::fullScreenShown() const {
@@ -628,6 +654,8 @@ bool TForm10::fullScreenShown() const {
 void TForm10::loadProgress() {
     if (progress_)
         return;
+    // What the school lets learners see is read with what they found, and holds from then on.
+    showsUnfound_ = school::solutionsShown();
     progress_ = new ProgressKeeper(
         ProgressFile(ProgressFile::defaultPath(), ProgressFile::oldDefaultPath()), this);
     // Groups another window found count as well.
@@ -703,6 +731,22 @@ std::string TForm10::reviewedText(bool spoken) const {
     const bool found = found_.test(static_cast<std::size_t>(group));
     return spoken ? view::reviewSpeech(group, found, texts::UserLanguage)
                   : view::reviewText(group, found, texts::UserLanguage);
+}
+
+void TForm10::showGroup(int group) {
+    loadProgress();
+    const bool all = !found_.test(static_cast<std::size_t>(group));
+    FoundGroups shown = found_;
+    if (all)
+        shown.set();
+    // One step on from the group before it, so the review says it as its own steps do.
+    review_ = Review{all, stepGroup(shown, group, -1)};
+    stepReview(1);
+}
+
+void TForm10::tellOverview() {
+    if (overview_)
+        overview_->setState(Square, found_);
 }
 
 void TForm10::endReview() {

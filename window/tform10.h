@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fullscreenview.h"
+#include "groupoverview.h"
 #include "groups.h"
 #include "handlers.h"
 #include "helpwindow.h"
@@ -105,6 +106,7 @@ public:
     // Writes the worksheet as PDF on pages of the default printer's size; a failure is told in
     // an error box. True where the file was written.
     bool saveWorksheet(const QString& path, const pages::WorksheetOptions& options);
+    void OverviewC(TObject* Sender);
 
     // The numbers the square shows marked: the learner's, or the group under review.
     Marking shownMarking() const;
@@ -113,7 +115,8 @@ public:
     // The group under review, if one is shown.
     std::optional<int> reviewedGroup() const;
     // Whether the school lets learners see groups they have not found: read from the system's
-    // configuration the first time it is asked for, and kept for the window's life.
+    // configuration together with the progress, and kept for the window's life; until then
+    // nothing can show a group.
     bool showsUnfoundGroups() const;
     // The square alone on a whole screen; null until first shown.
     FullScreenView* fullScreenView() const { return FullView; }
@@ -122,6 +125,11 @@ public:
     view::GridGeometry fullScreenGrid() const;
     // Null until first opened.
     HelpWindow* helpWindow() const { return Help; }
+    // Shows one group on the square as the review shows it: among the found groups if it is
+    // one of them, else among all.
+    void showGroup(int group);
+    // The overview of the groups, once the learner has opened it.
+    GroupOverview* overview() const { return overview_; }
 
     TListBox* patternList() const override { return LB7; }
     FindingState findingState() const override { return {shownMarking(), keyboardCell()}; }
@@ -151,6 +159,8 @@ private:
     void makeFullScreenView();
     // What the review shows of its group, on the screen or to a screen reader.
     std::string reviewedText(bool spoken) const;
+    // Brings the overview up to date with the arrangement and the groups found.
+    void tellOverview();
     view::SquareOverlay overlay() const;
     // An item of the square's menu whose key works wherever the square has the focus.
     void addKeyedItem(const char* caption, const QKeySequence& key, TNotifyEvent onClick);
@@ -179,11 +189,12 @@ private:
     HelpWindow* Help = nullptr;
     // Where the keyboard focus was before the full-screen view took it.
     QPointer<QWidget> focusBeforeFullScreen_;
-    mutable std::optional<bool> showsUnfound_;
+    bool showsUnfound_ = true;
     QAction* RestartItem = nullptr;
     // The item that follows RestartItem in its own place, read before it first moves to the top
     // for a learner who has found all groups; none where it is the last.
     std::optional<QAction*> restartFollower_;
+    GroupOverview* overview_ = nullptr;
 
     // The outer height that the last finished drawing of the square was made for.
     std::optional<int> drawnHeight_;

@@ -89,6 +89,8 @@ status=0
 stop_program
 start_program
 /usr/bin/python3 "$here/atspi_finding.py" 1 || status=1
+# The overview of the groups read after those two finds.
+/usr/bin/python3 "$here/atspi_overview.py" 2+3+13+16 1+2+15+16 || status=1
 stop_program
 # The window's accessibility events, recorded inside a test of its own, which makes its own
 # folders as every test of the window does.
