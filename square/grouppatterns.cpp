@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-std::vector<PatternPlace> patternPlaces(int group, const Arrangement& arrangement) {
+std::optional<PatternPlace> patternPlace(int group, const Arrangement& arrangement) {
     const NumberGroup& numbers = SumGroups().at(static_cast<std::size_t>(group));
-    std::vector<PatternPlace> places;
     for (SumPattern pattern = 1; pattern < PatternCount; ++pattern) {
         // A slot's cells hold the group when all four of them hold one of its numbers: a slot
         // always has four cells, and the numbers of a group are distinct.
@@ -20,7 +19,7 @@ std::vector<PatternPlace> patternPlaces(int group, const Arrangement& arrangemen
                         ++held[static_cast<std::size_t>(*slot)];
         for (int slot = 0; slot < static_cast<int>(held.size()); ++slot)
             if (held[static_cast<std::size_t>(slot)] == 4)
-                places.push_back({pattern, slot});
+                return PatternPlace{pattern, slot};
     }
-    return places;
+    return std::nullopt;
 }

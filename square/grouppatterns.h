@@ -7,7 +7,7 @@
 #include "patterns.h"
 #include "square.h"
 
-#include <vector>
+#include <optional>
 
 // One group of cells of a list pattern: the pattern's list index, 1 to 17, and its slot.
 struct PatternPlace {
@@ -17,7 +17,8 @@ struct PatternPlace {
     bool operator==(const PatternPlace&) const = default;
 };
 
-// The groups of cells of the list's patterns that hold exactly the numbers of group `group` in
-// this arrangement, in list order and then by slot; empty when the group is none of them. The
-// patterns are places and the numbers move, so the answer changes with the arrangement.
-std::vector<PatternPlace> patternPlaces(int group, const Arrangement& arrangement);
+// The group of cells of the list's patterns that holds exactly the numbers of group `group` in
+// this arrangement; none when the group is none of them. No two groups of cells of the list are
+// the same cells, so a group has at most one. The patterns are places and the numbers move, so
+// the answer changes with the arrangement.
+std::optional<PatternPlace> patternPlace(int group, const Arrangement& arrangement);

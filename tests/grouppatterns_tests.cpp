@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,30 +56,34 @@ std::map<int, std::vector<PatternPlace>> placesByGroup(const Arrangement& arrang
     return places;
 }
 
-TEST(PatternPlaces, AgreeWithTheGroupsOfCellsOfEveryPatternInEveryArrangement) {
+TEST(PatternPlace, AgreesWithTheGroupsOfCellsOfEveryPatternInEveryArrangement) {
     const std::vector<Arrangement> arrangements = reachableArrangements();
     ASSERT_EQ(arrangements.size(), 8u);
     for (std::size_t a = 0; a < arrangements.size(); ++a) {
         std::map<int, std::vector<PatternPlace>> expected = placesByGroup(arrangements[a]);
-        for (int group = 0; group < GroupCount; ++group)
-            EXPECT_EQ(patternPlaces(group, arrangements[a]), expected[group])
-                << "arrangement " << a << ", group " << group;
+        for (int group = 0; group < GroupCount; ++group) {
+            SCOPED_TRACE("arrangement " + std::to_string(a) + ", group " + std::to_string(group));
+            const std::vector<PatternPlace>& places = expected[group];
+            // No two patterns share a group of cells, so one place at most.
+            ASSERT_LE(places.size(), 1u);
+            EXPECT_EQ(patternPlace(group, arrangements[a]),
+                      places.empty() ? std::nullopt : std::optional(places.front()));
+        }
     }
 }
 
-TEST(PatternPlaces, FollowTheNumbersAsTheyMove) {
+TEST(PatternPlace, FollowsTheNumbersAsTheyMove) {
     ResetSquare();
     const int diagonal = *groupIndex({1, 7, 10, 16});
     const int shiftedRow = *groupIndex({6, 8, 9, 11});
-    const std::vector<PatternPlace> diagonals = {{3, 0}};
-    EXPECT_EQ(patternPlaces(diagonal, Square), diagonals);
+    EXPECT_EQ(patternPlace(diagonal, Square), (PatternPlace{3, 0}));
     // 11, 8, 9, 6 are slot 1 of "zwei verschobene Zeilen" at the start and slot 0 once the
     // square is mirrored left to right.
-    EXPECT_EQ(patternPlaces(shiftedRow, Square), (std::vector<PatternPlace>{{16, 1}}));
+    EXPECT_EQ(patternPlace(shiftedRow, Square), (PatternPlace{16, 1}));
     FlipLeftRight();
-    EXPECT_EQ(patternPlaces(shiftedRow, Square), (std::vector<PatternPlace>{{16, 0}}));
+    EXPECT_EQ(patternPlace(shiftedRow, Square), (PatternPlace{16, 0}));
     // A group the list's patterns do not show.
-    EXPECT_TRUE(patternPlaces(*groupIndex({2, 4, 12, 16}), Square).empty());
+    EXPECT_FALSE(patternPlace(*groupIndex({2, 4, 12, 16}), Square));
 }
 
 } // namespace

@@ -234,10 +234,6 @@ Technical detail: %2</translation>
         <translation>none of the list&apos;s patterns</translation>
     </message>
     <message>
-        <source>%1 und %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
         <source>Schon zehn Gruppen – weiter so!</source>
         <translation>Ten groups already – keep going!</translation>
     </message>

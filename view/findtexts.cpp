@@ -64,8 +64,6 @@ constexpr std::array<const char*, PatternCount - 1> PatternGroups = {
     MQ_TEXT("finding", "eine der zwei verschobenen Spalten"),
 };
 constexpr char NoPattern[] = MQ_TEXT("finding", "kein Muster der Liste");
-// Two patterns named for one group.
-constexpr char BothPatterns[] = MQ_TEXT("finding", "%1 und %2");
 
 // The counts that earn a word of praise, each with its word.
 struct Milestone {
@@ -132,19 +130,11 @@ std::string runningSumText(const Marking& marking) {
 }
 
 std::string patternsText(int group, const Arrangement& arrangement, const Language& language) {
-    const std::vector<PatternPlace> places = patternPlaces(group, arrangement);
-    if (places.empty())
+    const std::optional<PatternPlace> place = patternPlace(group, arrangement);
+    if (!place)
         return language(sentence::Context, sentence::NoPattern);
-    std::string text;
-    for (const PatternPlace& place : places) {
-        const std::string named =
-            language(sentence::Context,
-                     sentence::PatternGroups.at(static_cast<std::size_t>(place.pattern - 1)));
-        text = text.empty()
-                   ? named
-                   : fill(language(sentence::Context, sentence::BothPatterns), {text, named});
-    }
-    return text;
+    return language(sentence::Context,
+                    sentence::PatternGroups.at(static_cast<std::size_t>(place->pattern - 1)));
 }
 
 std::string verdictText(const Marking& marking, const Verdict& verdict, int foundCount,

@@ -21,9 +21,8 @@ namespace view {
 // "16"; empty when nothing is marked.
 std::string runningSumText(const Marking& marking);
 
-// The patterns of the list whose groups of cells hold the group in this arrangement, in words:
-// "eine der zwei Diagonalen", two of them "eine der vier Reihen und eines der zwei Quadrate",
-// none "kein Muster der Liste".
+// The pattern of the list whose group of cells holds the group in this arrangement, in words:
+// "eine der zwei Diagonalen"; none, "kein Muster der Liste".
 std::string patternsText(int group, const Arrangement& arrangement, const Language& language = {});
 
 // The verdict on four marks, with the number of groups found now and, for a group, the patterns

@@ -278,7 +278,7 @@ void GroupOverview::refresh() {
         QStandardItem* item = groups_->item(group);
         const bool found = found_.test(static_cast<std::size_t>(group));
         item->setData(found, FoundRole);
-        item->setData(!patternPlaces(group, arrangement_).empty(), InPatternRole);
+        item->setData(patternPlace(group, arrangement_).has_value(), InPatternRole);
         item->setData(itemText(group, found), Qt::AccessibleTextRole);
     }
     // The items' data changed in place: the filter looks at them again.
