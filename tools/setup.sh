@@ -15,12 +15,13 @@ fi
 
 cd "$(dirname "$0")/.."
 
-# The build, the Debian package that the README builds next (file and dpkg-shlibdeps find its
-# library dependencies), Qt's Wayland platform, so that a Wayland session runs natively, and
-# Qt's translation tools and its own texts in other languages.
+# The build (Qt's SVG module writes the pictures as SVG), the Debian package that the README
+# builds next (file and dpkg-shlibdeps find its library dependencies), Qt's Wayland platform, so
+# that a Wayland session runs natively, and Qt's translation tools and its own texts in other
+# languages.
 packages=(
     cmake make g++ pkg-config
-    qt6-base-dev libxcb1-dev libxcb-damage0-dev libjpeg-dev
+    qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-damage0-dev libjpeg-dev
     qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core qt6-wayland
