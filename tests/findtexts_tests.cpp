@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "arrangements.h"
 #include "findtexts.h"
 #include "grouppatterns.h"
 #include "groups.h"
@@ -120,21 +121,6 @@ TEST(FindTexts, VerdictOnScreenAndSpoken) {
         EXPECT_EQ(view::verdictText(marking, *verdict, c.foundCount, Square), c.text);
         EXPECT_EQ(view::verdictSpeech(marking, *verdict, c.foundCount, Square), c.speech);
     }
-}
-
-// The eight arrangements the operations reach from the start: the four turns, each also
-// mirrored.
-std::vector<Arrangement> reachableArrangements() {
-    ResetSquare();
-    std::vector<Arrangement> arrangements;
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-        for (int turn = 0; turn < 4; ++turn) {
-            arrangements.push_back(Square);
-            RotateQuarterTurn();
-        }
-        FlipTopBottom();
-    }
-    return arrangements;
 }
 
 // Every group on every arrangement names the patterns whose groups of cells hold its numbers

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The magisches-quadrat authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "arrangements.h"
 #include "grouppatterns.h"
 #include "groups.h"
 #include "patterns.h"
@@ -16,21 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The eight arrangements the operations reach from the start: the four turns, each also
-// mirrored.
-std::vector<Arrangement> reachableArrangements() {
-    ResetSquare();
-    std::vector<Arrangement> arrangements;
-    for (int mirrored = 0; mirrored < 2; ++mirrored) {
-        for (int turn = 0; turn < 4; ++turn) {
-            arrangements.push_back(Square);
-            RotateQuarterTurn();
-        }
-        FlipTopBottom();
-    }
-    return arrangements;
-}
 
 // The other way round from the function under test: from each pattern's groups of cells to the
 // numbers they hold, and from those numbers to the group.
