@@ -246,14 +246,17 @@ TForm10::TForm10() {
 }
 
 TForm10::~TForm10() {
-    // The view goes first, while the controls that its handlers reach are still there; as it
-    // goes, the focus moves, and neither drawing may be drawn for it any more.
-    if (FullScreenView* view = std::exchange(FullView, nullptr)) {
-        view->box()->OnPaint = nullptr;
-        view->box()->OnEnter = nullptr;
-        view->box()->OnExit = nullptr;
-        delete view;
+    // The controls outlive this part of the window, and as they go the focus moves: neither
+    // drawing may be drawn for it any more. The view goes first, while the controls that its
+    // handlers reach are still there.
+    for (TPaintBox* box : {PB4, FullView != nullptr ? FullView->box() : nullptr}) {
+        if (box == nullptr)
+            continue;
+        box->OnPaint = nullptr;
+        box->OnEnter = nullptr;
+        box->OnExit = nullptr;
     }
+    delete std::exchange(FullView, nullptr);
 }
 
 void TForm10::FormShow(TObject*) {
