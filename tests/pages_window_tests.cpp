@@ -198,6 +198,41 @@ TEST(PictureSize, AtLeastPrintWidthInWholeMultiples) {
     }
 }
 
+// The picture keeps room under the grid for every line of the verdict and the count, so that
+// none of them is drawn over the grid: its bottom outline stays whole, and the text is under it.
+TEST(PictureSize, TheLinesUnderTheGridStayOffIt) {
+    const std::vector<std::pair<std::string, std::string>> overlays = {
+        {"16 + 3 = 19", ""},
+        {"16", "Gefunden: 0 von 86"},
+        {"16 + 10 + 7 + 1 = 34 · neu gefunden, 43 von 86 · eine der zwei Diagonalen",
+         "Gefunden: 43 von 86 · Schon die Hälfte!"},
+    };
+    for (const int outerHeight : {400, 734, 1500}) {
+        for (const auto& [text, progress] : overlays) {
+            SCOPED_TRACE(testing::Message()
+                         << outerHeight << " \"" << text << "\" \"" << progress << "\"");
+            pages::SquareDrawing drawing;
+            drawing.outerHeight = outerHeight;
+            drawing.overlay.text = text;
+            drawing.overlay.progress = progress;
+            const QImage image = pages::pictureImage(drawing);
+            const int cell = expectedCellSize(outerHeight);
+            const FoundGrid grid = findGrid(image, cell);
+            const int bottom = grid.top + static_cast<int>(4 * cell * grid.scale);
+            const int width = static_cast<int>((4 * cell + 1) * grid.scale);
+            int broken = 0;
+            for (int x = grid.left; x < grid.left + width; ++x)
+                broken += isDark(image.pixelColor(x, bottom)) ? 0 : 1;
+            EXPECT_EQ(broken, 0) << "pixels of the grid's bottom line covered";
+            int inkUnder = 0;
+            for (int y = bottom + static_cast<int>(2 * grid.scale); y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inkUnder += isDark(image.pixelColor(x, y)) ? 1 : 0;
+            EXPECT_GT(inkUnder, 0) << "the text under the grid";
+        }
+    }
+}
+
 // The menu item does what the key does; each new item shows its key.
 TEST_F(PagesTest, MenuItemsCopyAndShowTheirKeys) {
     QGuiApplication::clipboard()->clear();

@@ -107,9 +107,19 @@ void drawAnswerKeyPage(QPainter& painter, int pageWidth, int pageHeight) {
 
 QSize pictureSize(const SquareDrawing& drawing, int margin) {
     const int grid = 4 * view::cellSizeForOuterHeight(drawing.outerHeight) + 1;
-    // The grid is centred up and down, so the room for the text under it is kept over it too.
-    const int band =
-        drawing.overlay.text.empty() ? 0 : lineHeight(drawing.overlay.fontSize) * 3 / 2;
+    // The grid is centred up and down, so the room for the text under it is kept over it too:
+    // a line for each part of the verdict and of the count, as narrow as the picture may be.
+    int lines = 0;
+    for (const std::string& paragraph : {drawing.overlay.text, drawing.overlay.progress}) {
+        if (paragraph.empty())
+            continue;
+        ++lines;
+        for (std::size_t at = paragraph.find(view::PartSeparator); at != std::string::npos;
+             at = paragraph.find(view::PartSeparator, at + 1))
+            ++lines;
+    }
+    const int height = lineHeight(drawing.overlay.fontSize);
+    const int band = lines == 0 ? 0 : lines * height + height / 2;
     return {grid + 2 * margin, grid + 2 * std::max(margin, band)};
 }
 
