@@ -486,6 +486,10 @@ TEST_F(SchoolSettingTest, OnlyTheSystemsFileKeepsTheUnfoundGroupsBack) {
         showAll->trigger();
         EXPECT_EQ(form->reviewedGroup().has_value(), test.shown);
         form->EndReviewC(form->PB4);
+        // Nor does asking for one group not yet found, as the overview's Enter would.
+        form->showGroup(0);
+        EXPECT_EQ(form->reviewedGroup().has_value(), test.shown);
+        form->EndReviewC(form->PB4);
 
         // The overview leaves out the groups not found: this learner has found none.
         QTest::keyClick(form->LB7, Qt::Key_G, Qt::ControlModifier);

@@ -739,6 +739,9 @@ std::string TForm10::reviewedText(bool spoken) const {
 void TForm10::showGroup(int group) {
     loadProgress();
     const bool all = !found_.test(static_cast<std::size_t>(group));
+    // A group not found yet is shown only where the school lets learners see all of them.
+    if (all && !showsUnfoundGroups())
+        return;
     FoundGroups shown = found_;
     if (all)
         shown.set();
